@@ -1,0 +1,65 @@
+#include "global/AppClass.h"
+
+#include "global/RunHostContext.h"
+#include "global/RunHostStub.h"
+#include "global/sound/AudioClip.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+AppClass::AppClass(QWidget* component, bool hosted) {
+    images();
+    hostComponent = component;
+    runningHosted = hosted;
+    if (!hosted) {
+        // The standalone host: a frame that is never shown, holding the placeholder every part of the
+        // program talks to as if it had been hosted.
+        dummyF = new QWidget;
+        dummyF->setWindowTitle(QString());
+        auto* dumHost = new QWidget(dummyF);
+        hostComponent = dumHost;
+        new RunHostStub(dummyF, dumHost, QStringLiteral("KX"), QString());
+    }
+}
+
+QString AppClass::getFileBase(const QString& name) {
+    return getCodeBase() + name;
+}
+
+const QImage* AppClass::getImage(const QString& name) {
+    const QString location = getFileBase(name);
+    auto& cache = images();
+    if (auto found = cache.find(location); found != cache.end())
+        return found->second.get();
+    if (!hostComponent)
+        return nullptr;
+    auto image = std::make_unique<QImage>(RunHostContext::instance().getImage(location));
+    return cache.emplace(location, std::move(image)).first->second.get();
+}
+
+std::shared_ptr<AudioClip> AppClass::getAudioClip(const QString& name) {
+    return RunHostContext::instance().getAudioClip(getFileBase(name));
+}
+
+QString AppClass::getCodeBase() {
+    QString base = RunHostStub::stubFor(hostComponent) ? RunHostStub::stubFor(hostComponent)->getCodeBase()
+                                                       : RunHostStub::defaultCodeBase();
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
+void AppClass::bailOut() {
+    // Skip static destructors: the sound thread may still be mixing, and everything worth keeping was
+    // saved before the program decided to end.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+std::map<QString, std::unique_ptr<QImage>>& AppClass::images() {
+    static std::map<QString, std::unique_ptr<QImage>> cache;
+    return cache;
+}

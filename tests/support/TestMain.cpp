@@ -1,0 +1,34 @@
+// The main of every test of the program library: a QApplication on the offscreen platform (or the one the
+// test's environment names), silent sound unless a test opens the disk driver, and a pinned font so
+// geometry does not depend on what fonts the machine has.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+
+#include <unistd.h>
+
+namespace {
+
+void setDefault(const char* name, const QByteArray& value) {
+    if (qEnvironmentVariableIsEmpty(name))
+        qputenv(name, value);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setDefault("QT_QPA_PLATFORM", "offscreen");
+    setDefault("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/strumvalen-xdg-%1").arg(getuid());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    return RUN_ALL_TESTS();
+}
