@@ -1,1 +1,6 @@
-int main() { return 0; }
+// Strumvalen Guitar - the program.
+#include "MainClass.h"
+
+int main(int argc, char** argv) {
+    return MainClass::main(argc, argv);
+}

@@ -1,0 +1,87 @@
+#include "MainClass.h"
+
+#include "global/AppClass.h"
+#include "operationModes/ProgramParts.h"
+#include "operationModes/StrumvalenMain.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <execinfo.h>
+#include <typeinfo>
+#include <unistd.h>
+
+namespace {
+
+QString demangled(const char* name) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 && readable ? readable : name);
+    std::free(readable);
+    return result;
+}
+
+/// One line naming the stage, the exception's type and message, then a backtrace where there is one.
+void reportFailure(const char* stage) {
+    QString type = QStringLiteral("unknown exception");
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        type = demangled(typeid(e).name());
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        if (const std::type_info* info = abi::__cxa_current_exception_type())
+            type = demangled(info->name());
+    }
+    std::printf("Strumvalen Guitar failed while %s: %s: %s\n", stage, qPrintable(type), qPrintable(message));
+    std::fflush(stdout);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDOUT_FILENO);
+}
+
+} // namespace
+
+bool MainClass::startController() {
+    try {
+        mainControl = new StrumvalenMain(std::make_unique<ProgramParts>());
+    } catch (...) {
+        reportFailure("constructing");
+        return false;
+    }
+    try {
+        mainControl->go();
+    } catch (...) {
+        reportFailure("starting");
+        return false;
+    }
+    return true;
+}
+
+int MainClass::main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Strumvalen Guitar"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    runningHosted = false;
+    ac = new AppClass(nullptr, false);
+    // A program that failed to build its windows would otherwise linger invisibly with no way to quit it.
+    if (!startController())
+        return 1;
+    return QApplication::exec();
+}
+
+void MainClass::init(QWidget* host) {
+    runningHosted = true;
+    ac = new AppClass(host, true);
+    if (!startController())
+        std::exit(1);
+}
+
+void MainClass::destroy() {
+    if (mainControl)
+        mainControl->saveSessionInfo();
+}

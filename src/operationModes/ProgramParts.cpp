@@ -1,0 +1,42 @@
+#include "operationModes/ProgramParts.h"
+
+#include "operationModes/StandInFretboard.h"
+#include "operationModes/StandInMode.h"
+#include "operationModes/StandInStaff.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <map>
+
+namespace {
+
+using ModeFactory = std::unique_ptr<Mode> (*)(StrumvalenMain& control, const QString& label, int intervalType);
+
+/// The modes that are built, by Mode-menu label; every other label gets a stand-in.
+const std::map<QString, ModeFactory>& modeFactories() {
+    static const std::map<QString, ModeFactory> factories{};
+    return factories;
+}
+
+} // namespace
+
+QSize ProgramParts::screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
+                                                                 int) {
+    return std::make_unique<StandInFretboard>(control, width, height);
+}
+
+std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control) {
+    return std::make_unique<StandInStaff>(control);
+}
+
+std::unique_ptr<Mode> ProgramParts::makeMode(StrumvalenMain& control, const QString& label, int intervalType) {
+    if (auto found = modeFactories().find(label); found != modeFactories().end())
+        return found->second(control, label, intervalType);
+    return std::make_unique<StandInMode>(control, label);
+}

@@ -1,0 +1,14 @@
+// Strumvalen Guitar - the parts the running program is made of.
+#pragma once
+
+#include "operationModes/StrumvalenParts.h"
+
+/// The real screen, instruments and modes.
+class ProgramParts : public StrumvalenParts {
+public:
+    QSize screenSize() override;
+    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain& control, int width, int height,
+                                                       int handed) override;
+    std::unique_ptr<ControlledStaff> makeStaff(StrumvalenMain& control) override;
+    std::unique_ptr<Mode> makeMode(StrumvalenMain& control, const QString& label, int intervalType) override;
+};

@@ -1,0 +1,23 @@
+// Strumvalen Guitar - a plain window that holds the place of a window still to be built.
+#pragma once
+
+#include <QWidget>
+
+class StrumvalenMain;
+
+/// A titled window with a File menu (Close, Quit) above a blank content area of a fixed size. Closing it is
+/// the same as Quit, like every main window of the program.
+class StandInWindow : public QWidget {
+    Q_OBJECT
+public:
+    StandInWindow(StrumvalenMain& control, const QString& title, QSize contentSize);
+
+    QWidget* content() const { return area; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    StrumvalenMain& control;
+    QWidget* area;
+};

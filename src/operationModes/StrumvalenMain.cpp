@@ -1,0 +1,286 @@
+#include "operationModes/StrumvalenMain.h"
+
+#include "global/AppClass.h"
+#include "global/Pause.h"
+#include "global/sound/AudioClip.h"
+#include "operationModes/ControlledFretboard.h"
+#include "operationModes/ControlledStaff.h"
+#include "operationModes/Mode.h"
+#include "operationModes/SplashCanvas.h"
+#include "operationModes/SplashFrame.h"
+#include "operationModes/StrumvalenParts.h"
+
+#include <QTimer>
+#include <QWidget>
+
+const std::array<QString, 15> StrumvalenMain::keyNames{
+    QStringLiteral("Cb "), QStringLiteral("Gb "), QStringLiteral("Db "), QStringLiteral("Ab "), QStringLiteral("Eb "),
+    QStringLiteral("Bb "), QStringLiteral("F "),  QStringLiteral("C "),  QStringLiteral("G "),  QStringLiteral("D "),
+    QStringLiteral("A "),  QStringLiteral("E "),  QStringLiteral("B "),  QStringLiteral("F# "), QStringLiteral("C# ")};
+
+const std::array<StrumvalenMain::ModeEntry, 12> StrumvalenMain::modeTable{{
+    {Mode::EXPLORE_MUSIC_ID, "Explore Music", &StrumvalenMain::calculatorMode, 0, 0},
+    {Mode::EXPLORE_CHORDS_ID, "Explore Chords", &StrumvalenMain::exploreChordsMode, 0, 0},
+    {Mode::EXPLORE_SCALES_ID, "Explore Scales", &StrumvalenMain::exploreScalesMode, 0, 0},
+    {Mode::LEARN_NOTES_ID, "Learn Notes", &StrumvalenMain::learnNotesMode, 0, Enigma::PROG_LEARN_NOTES_ID},
+    {Mode::LEARN_HARMONICS_ID, "Learn Harmonics", &StrumvalenMain::learnHarmonicsMode, 0,
+     Enigma::PROG_LEARN_HARMONICS_ID},
+    {Mode::PERFECT_PITCH_ID, "Perfect Pitch", &StrumvalenMain::perfectPitchMode, 0, Enigma::PROG_PERFECT_PITCH_ID},
+    {Mode::RELATIVE_PITCH_ID, "Relative Pitch", &StrumvalenMain::relativePitchMode, 0, Enigma::PROG_RELATIVE_PITCH_ID},
+    {Mode::INTERVAL_NAMES_ID, "Interval Names", &StrumvalenMain::intervalNamesMode, 1, Enigma::PROG_INTERVAL_NAMES_ID},
+    {Mode::INTERVAL_NOTATION_ID, "Interval Notation", &StrumvalenMain::intervalNotationMode, 2,
+     Enigma::PROG_INTERVAL_NOTATION_ID},
+    {Mode::INTERVAL_FRETS_ID, "Interval Frets", &StrumvalenMain::intervalFretsMode, 3, Enigma::PROG_INTERVAL_FRETS_ID},
+    {Mode::INTERVAL_EAR_TRAINING_ID, "Interval Ear Training", &StrumvalenMain::intervalEarTrainingMode, 4,
+     Enigma::PROG_INTERVAL_EAR_TRAINING_ID},
+    {Mode::PLAY_TUNES_ANYWHERE_ID, "Play Tunes Anywhere", &StrumvalenMain::playTunesAnywhereMode, 0,
+     Enigma::PROG_PLAY_TUNES_ANYWHERE_ID},
+}};
+
+StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts) : parts(std::move(programParts)) {}
+
+StrumvalenMain::~StrumvalenMain() = default;
+
+QSize StrumvalenMain::fretboardTierForScreenWidth(int screenWidth) {
+    if (screenWidth >= 1000)
+        return {1000, 230};
+    if (screenWidth >= 800)
+        return {800, 184};
+    return {600, 138};
+}
+
+StrumvalenMain::Placement StrumvalenMain::placementForScreenWidth(int screenWidth) {
+    if (screenWidth >= 1000)
+        return {{173, 0}, {173, 256}, {9, 464}};
+    if (screenWidth >= 800)
+        return {{88, 0}, {88, 256}, {0, 342}};
+    return {{0, 0}, {0, 214}, {14, 268}};
+}
+
+void StrumvalenMain::go() {
+    screenSize = parts->screenSize();
+    const QSize tier = fretboardTierForScreenWidth(screenSize.width());
+    width = tier.width();
+    fretboardHeight = tier.height();
+    handed = 1;
+
+    virtualGuitar = parts->makeFretboard(*this, width, fretboardHeight, handed);
+    sheetMusic = parts->makeStaff(*this);
+    calculatorMode = parts->makeMode(*this, QStringLiteral("Explore Music"), 0);
+    modeInUse = calculatorMode.get();
+
+    sf = std::make_unique<SplashFrame>(QStringLiteral("Strumvalen Guitar"), 200, 200, *this,
+                                       QStringLiteral("images/nz/KX5_Splash.jpg"), true, true);
+    sf->move((screenSize.width() - 200) / 2, (screenSize.height() - 200) / 2);
+    showWindow(sf.get());
+
+    // Pictures are read whole before the splash is shown, so its picture is complete as soon as the event
+    // loop runs (or has failed to load, which must not leave the program stuck behind its splash).
+    QTimer::singleShot(0, sf->canvas(), [canvas = sf->canvas()] { canvas->pictureComplete(); });
+}
+
+void StrumvalenMain::splashUp() {
+    if (startupBegun)
+        return;
+    startupBegun = true;
+    QTimer::singleShot(0, [this] { run(); });
+}
+
+void StrumvalenMain::run() {
+    AppClass::getAudioClip(QStringLiteral("samples/Melkin/splash.au"))->play();
+    Pause::pause(1500);
+    doIconf();
+    Pause::pause(1500);
+    if (sf && sf->isVisible()) {
+        sf->setVisible(false);
+        sf->enableCatchMice();
+        locateAll();
+        showAll();
+    }
+}
+
+void StrumvalenMain::allowProcessing() {
+    allowProc = true;
+}
+
+void StrumvalenMain::processDown(NoteZone* zone, NoteOcc* occ, int pressCode) {
+    if (modeInUse && allowProc)
+        modeInUse->processDown(zone, occ, pressCode);
+}
+
+void StrumvalenMain::processDrag(NoteZone* zone, NoteOcc* occ) {
+    if (modeInUse && allowProc)
+        modeInUse->processDrag(zone, occ);
+}
+
+void StrumvalenMain::processUp(NoteZone* zone, NoteOcc* occ) {
+    if (modeInUse && allowProc)
+        modeInUse->processUp(zone, occ);
+}
+
+void StrumvalenMain::processMove(NoteZone* zone, NoteOcc* occ) {
+    if (modeInUse && allowProc)
+        modeInUse->processMove(zone, occ);
+}
+
+void StrumvalenMain::processEnter(NoteZone* zone, NoteOcc* occ) {
+    if (modeInUse && allowProc)
+        modeInUse->processEnter(zone, occ);
+}
+
+void StrumvalenMain::processExit(NoteZone* zone, NoteOcc* occ) {
+    if (modeInUse && allowProc)
+        modeInUse->processExit(zone, occ);
+}
+
+void StrumvalenMain::processScaleChange(NoteZone* zone, Scale* scale) {
+    if (modeInUse)
+        modeInUse->processScaleChange(zone, scale);
+}
+
+void StrumvalenMain::processInputTypeChange(NoteZone* zone, int inputType) {
+    if (modeInUse)
+        modeInUse->processInputTypeChange(zone, inputType);
+}
+
+void StrumvalenMain::locateAll() {
+    const Placement place = placementForScreenWidth(screenSize.width());
+    if (sheetMusic && sheetMusic->getFrame())
+        sheetMusic->getFrame()->move(place.staff);
+    if (modeInUse && modeInUse->padre)
+        modeInUse->padre->move(place.mode);
+    if (virtualGuitar && virtualGuitar->getFrame())
+        virtualGuitar->getFrame()->move(place.fretboard);
+}
+
+void StrumvalenMain::showWindow(QWidget* window) {
+    window->setVisible(true);
+    window->raise();
+    window->setFixedSize(window->size());
+}
+
+void StrumvalenMain::showAll() {
+    if (!sheetMusic || !sheetMusic->getFrame())
+        return;
+    showWindow(sheetMusic->getFrame());
+    if (!virtualGuitar || !virtualGuitar->getFrame())
+        return;
+    showWindow(virtualGuitar->getFrame());
+    if (kspWasShowing)
+        sheetMusic->showKeySigPicker();
+    if (modeInUse) {
+        modeInUse->setVisible(true);
+        if (modeInUse->padre) {
+            modeInUse->padre->raise();
+            modeInUse->padre->setFixedSize(modeInUse->padre->size());
+        }
+    }
+    if (veryFirstTime) {
+        veryFirstTime = false;
+        openLogOnDialog();
+    }
+}
+
+void StrumvalenMain::openLogOnDialog() {
+    // Until students can log on, the moment the log-on dialog would open is the moment input is let through.
+    allowProcessing();
+}
+
+void StrumvalenMain::hideAll() {
+    if (sheetMusic && sheetMusic->getFrame())
+        sheetMusic->getFrame()->setVisible(false);
+    if (virtualGuitar && virtualGuitar->getFrame())
+        virtualGuitar->getFrame()->setVisible(false);
+    if (modeInUse)
+        modeInUse->setVisible(false);
+    if (sheetMusic)
+        kspWasShowing = sheetMusic->hideKeySigPicker();
+}
+
+void StrumvalenMain::flipPrefs(int hand, int sound, bool useOctaveNumbers) {
+    if (virtualGuitar) {
+        virtualGuitar->prefHand(hand);
+        virtualGuitar->prefSound(sound);
+    }
+    setOctave(useOctaveNumbers);
+}
+
+void StrumvalenMain::doIconf() {
+    iconf = std::make_unique<SplashFrame>(QStringLiteral("Strumvalen Guitar"), 119, 109, *this,
+                                          QStringLiteral("images/nz/KX5_SmallIcon.gif"));
+    iconf->move((screenSize.width() - 119) / 2, (screenSize.height() - 109) / 2);
+    iconf->enableCatchMice();
+}
+
+void StrumvalenMain::processFile(const QString& command) {
+    if (command == QLatin1String("Close")) {
+        if (!iconf)
+            doIconf();
+        hideAll();
+        showWindow(iconf.get());
+    } else if (command == QLatin1String("Quit")) {
+        saveSessionInfo();
+        AppClass::getAudioClip(QStringLiteral("samples/Melkin/end.au"))->play();
+        Pause::pause(3500); // let the closing sound finish
+        AppClass::bailOut();
+    }
+}
+
+void StrumvalenMain::processModeChange(const QString& label) {
+    QPoint location;
+    if (modeInUse) {
+        if (modeInUse->padre)
+            location = modeInUse->padre->pos();
+        modeInUse->setVisible(false);
+    }
+    for (const ModeEntry& entry : modeTable) {
+        if (label != QLatin1String(entry.label))
+            continue;
+        std::unique_ptr<Mode>& field = this->*entry.field;
+        if (!field)
+            field = parts->makeMode(*this, label, entry.intervalType);
+        modeInUse = field.get();
+        if (entry.quizBase != 0)
+            modeInUse->createTestBlobs(entry.quizBase, Enigma::testCountForBase(entry.quizBase));
+        break;
+    }
+    if (!modeInUse)
+        return;
+    modeInUse->clear();
+    modeInUse->reinit();
+    if (modeInUse->padre)
+        modeInUse->padre->move(location);
+    modeInUse->setVisible(true);
+    modeInUse->userMenuOptionsEnable(isUserLoggedOn());
+    if (modeInUse->padre) {
+        modeInUse->padre->raise();
+        modeInUse->padre->setFixedSize(modeInUse->padre->size());
+    }
+}
+
+Mode* StrumvalenMain::getMode(int modeId) const {
+    for (const ModeEntry& entry : modeTable) {
+        if (entry.id == modeId)
+            return (this->*entry.field).get();
+    }
+    return nullptr;
+}
+
+void StrumvalenMain::setCurrentStuff(const QString& name, const QString& file) {
+    if (!name.isNull()) {
+        userLoggedOn = true;
+        thisSessionStartTime = Pause::currentTimeMillis();
+    } else {
+        userLoggedOn = false;
+        if (modeInUse && modeInUse != calculatorMode.get())
+            modeInUse->checkModeAction(QStringLiteral("Explore Music"));
+        if (modeInUse)
+            modeInUse->userMenuOptionsEnable(false);
+    }
+    currUser = name;
+    currUserFile = file;
+}
+
+void StrumvalenMain::saveSessionInfo() {
+    // Nothing to save until students have profiles.
+}

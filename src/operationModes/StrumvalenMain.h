@@ -1,0 +1,143 @@
+// Strumvalen Guitar - the controller that owns the running program.
+#pragma once
+
+#include "admin/Enigma.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class ControlledFretboard;
+class ControlledStaff;
+class Mode;
+class QWidget;
+class NoteOcc;
+class NoteZone;
+class Scale;
+class SplashFrame;
+class StrumvalenParts;
+
+/// Owns the instruments, the modes and the picture windows; places and shows the three main windows; passes
+/// every note event from either instrument to the mode in use; switches modes; carries out Close and Quit.
+class StrumvalenMain {
+public:
+    explicit StrumvalenMain(std::unique_ptr<StrumvalenParts> parts);
+    ~StrumvalenMain();
+    StrumvalenMain(const StrumvalenMain&) = delete;
+    StrumvalenMain& operator=(const StrumvalenMain&) = delete;
+
+    /// Builds the instruments, Explore Music and the splash, shows the splash and returns; the rest of the
+    /// start-up follows from the event loop.
+    void go();
+
+    /// The rest of the start-up: splash sound, icon window, then the three main windows.
+    void run();
+
+    /// The splash picture is ready: begin `run` once, from the event loop.
+    void splashUp();
+
+    /// Lets note events through to the mode in use; once on, it stays on.
+    void allowProcessing();
+
+    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode);
+    void processDrag(NoteZone* zone, NoteOcc* occ);
+    void processUp(NoteZone* zone, NoteOcc* occ);
+    void processMove(NoteZone* zone, NoteOcc* occ);
+    void processEnter(NoteZone* zone, NoteOcc* occ);
+    void processExit(NoteZone* zone, NoteOcc* occ);
+    void processScaleChange(NoteZone* zone, Scale* scale);
+    void processInputTypeChange(NoteZone* zone, int inputType);
+
+    void locateAll();
+    void showAll();
+    void hideAll();
+
+    void flipPrefs(int hand, int sound, bool useOctaveNumbers);
+    void doIconf();
+
+    /// "Close" hides everything behind the icon window; "Quit" saves, says goodbye and ends the process.
+    void processFile(const QString& command);
+
+    /// Switches to the mode whose Mode-menu label is `label`; an unknown label re-shows the mode in use.
+    void processModeChange(const QString& label);
+
+    bool isUserLoggedOn() const { return userLoggedOn; }
+    void setCurrentStuff(const QString& name, const QString& file);
+    QString getCurrentUser() const { return currUser; }
+
+    /// Merges the logged-on student's progress into the profile.
+    void saveSessionInfo();
+
+    static void setOctave(bool useOctaveNumbers) { useOctave = useOctaveNumbers; }
+    static bool getOctave() { return useOctave; }
+
+    // Read by the modes, the windows and the tests.
+    Mode* getModeInUse() const { return modeInUse; }
+    Mode* getMode(int modeId) const;
+    ControlledFretboard* getVirtualGuitar() const { return virtualGuitar.get(); }
+    ControlledStaff* getSheetMusic() const { return sheetMusic.get(); }
+    SplashFrame* getSplashFrame() const { return sf.get(); }
+    SplashFrame* getIconFrame() const { return iconf.get(); }
+    QSize getScreenSize() const { return screenSize; }
+    int getWidth() const { return width; }
+    int getFretboardHeight() const { return fretboardHeight; }
+    bool isProcessingAllowed() const { return allowProc; }
+    bool getKspWasShowing() const { return kspWasShowing; }
+    qint64 getSessionStartTime() const { return thisSessionStartTime; }
+    const Enigma& getEnigma() const { return en; }
+
+    /// Where a main window goes for a screen of the given width: staff, mode and fretboard windows.
+    struct Placement {
+        QPoint staff;
+        QPoint mode;
+        QPoint fretboard;
+    };
+    static Placement placementForScreenWidth(int screenWidth);
+
+    /// The three sizes of the fretboard: 1000 x 230, 800 x 184 or 600 x 138.
+    static QSize fretboardTierForScreenWidth(int screenWidth);
+
+    static const std::array<QString, 15> keyNames;
+
+private:
+    /// One row of the Mode menu: its label, the field that keeps the mode, and its quiz block.
+    struct ModeEntry {
+        int id;
+        const char* label;
+        std::unique_ptr<Mode> StrumvalenMain::*field;
+        int intervalType;
+        int quizBase;
+    };
+    static const std::array<ModeEntry, 12> modeTable;
+
+    static void showWindow(QWidget* window);
+    void openLogOnDialog();
+
+    std::unique_ptr<StrumvalenParts> parts;
+
+    qint64 thisSessionStartTime = 0;
+    Mode* modeInUse = nullptr;
+    std::unique_ptr<Mode> calculatorMode, exploreChordsMode, exploreScalesMode, learnNotesMode, learnHarmonicsMode,
+        perfectPitchMode, relativePitchMode, intervalNamesMode, intervalNotationMode, intervalFretsMode,
+        intervalEarTrainingMode, playTunesAnywhereMode;
+    std::unique_ptr<ControlledStaff> sheetMusic;
+    std::unique_ptr<ControlledFretboard> virtualGuitar;
+    std::unique_ptr<SplashFrame> sf;
+    int handed = 1;
+    int width = 1000;
+    int fretboardHeight = 230;
+    std::unique_ptr<SplashFrame> iconf;
+    QSize screenSize;
+    bool kspWasShowing = false;
+    bool userLoggedOn = false;
+    QString currUser;
+    QString currUserFile;
+    bool veryFirstTime = true;
+    Enigma en;
+    bool allowProc = false;
+    bool startupBegun = false;
+    static inline bool useOctave = true;
+};

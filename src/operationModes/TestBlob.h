@@ -1,0 +1,24 @@
+// Strumvalen Guitar - one quiz's progress in the current log-on period.
+#pragma once
+
+#include <cstdint>
+
+/// How often one quiz was passed, with how many right and wrong answers, and in which keys (bit k + 7 for
+/// a key signature of k accidentals, k from -7 to +7).
+class TestBlob {
+public:
+    TestBlob(int16_t id, int16_t keyMask, int timesPassed, int goodEver, int badEver);
+
+    int16_t getID() const { return ID; }
+    int16_t getKeyMask() const { return keyMask; }
+    int getTimesPassed() const { return timesPassed; }
+    int getGoodEver() const { return goodEver; }
+    int getBadEver() const { return badEver; }
+
+private:
+    int16_t ID;
+    int16_t keyMask;
+    int timesPassed;
+    int goodEver;
+    int badEver;
+};
