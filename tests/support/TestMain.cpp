@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFont>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +20,15 @@ void setDefault(const char* name, const QByteArray& value) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef STRUMVALEN_TEST_ON_X_DISPLAY
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "This test needs an X display: run it through ./setup test, which starts one.\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+#else
     setDefault("QT_QPA_PLATFORM", "offscreen");
+#endif
     setDefault("SDL_AUDIODRIVER", "dummy");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::tempPath() + QStringLiteral("/strumvalen-xdg-%1").arg(getuid());
