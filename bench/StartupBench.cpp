@@ -1,0 +1,80 @@
+// Strumvalen Guitar - from starting the program's process to its first window on the screen.
+// Runs on the X display named by DISPLAY (an Xvfb is fine); each iteration starts and kills one process.
+#include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+std::set<xcb_window_t> viewableWindows(xcb_connection_t* connection, xcb_window_t root) {
+    std::set<xcb_window_t> viewable;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
+    if (!tree)
+        return viewable;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr),
+            &std::free);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            viewable.insert(children[i]);
+    }
+    return viewable;
+}
+
+void processStartToFirstWindow(benchmark::State& state) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        state.SkipWithError("needs an X display (DISPLAY)");
+        xcb_disconnect(connection);
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char program[] = STRUMVALEN_PROGRAM;
+    char* argv[] = {program, nullptr};
+
+    for (auto _ : state) {
+        const std::set<xcb_window_t> before = viewableWindows(connection, root);
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            break;
+        }
+        bool shown = false;
+        while (!shown && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            for (xcb_window_t window : viewableWindows(connection, root))
+                shown = shown || !before.count(window);
+            if (!shown)
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (!shown) {
+            state.SkipWithError("no window appeared within 20 s");
+            break;
+        }
+        state.SetIterationTime(elapsed.count());
+    }
+    xcb_disconnect(connection);
+}
+
+} // namespace
+
+BENCHMARK(processStartToFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_MAIN();
