@@ -1,8 +1,32 @@
 #include "operationModes/Mode.h"
 
+#include "admin/UserDialogs.h"
+#include "global/AppClass.h"
+#include "global/sound/AudioClip.h"
+#include "operationModes/CommandLabels.h"
+#include "operationModes/SplashFrame.h"
+#include "operationModes/StrumvalenMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
-Mode::Mode(StrumvalenMain& control, const QString& label) : mainControl(control), labelText(label) {
+#include <algorithm>
+
+namespace {
+
+/// A label as the student sees it, without the mnemonic ampersands.
+QString commandText(const QAction* action) {
+    return action->text().remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+Mode::Mode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard,
+           NoteZone* intervals, NoteZone* chords)
+    : mainControl(control), labelText(label), sheetMusic(sheet), instrument(fretboard), intervalZone(intervals),
+      chordZone(chords) {
     toVec.reserve(10);
 }
 
@@ -16,19 +40,132 @@ void Mode::processUp(NoteZone*, NoteOcc*) {}
 void Mode::processMove(NoteZone*, NoteOcc*) {}
 void Mode::processEnter(NoteZone*, NoteOcc*) {}
 void Mode::processExit(NoteZone*, NoteOcc*) {}
-void Mode::processScaleChange(NoteZone*, Scale*) {}
-void Mode::processInputTypeChange(NoteZone*, int) {}
 void Mode::clear() {}
 void Mode::reinit() {}
-void Mode::userMenuOptionsEnable(bool) {}
+void Mode::processScaleChange(NoteZone*, Scale*) {}
+void Mode::processInputTypeChange(NoteZone*, int) {}
+void Mode::setRequiredSheetSize() {}
+void Mode::setVisible(bool) {}
+void Mode::actionPerformed(const QString&) {}
+void Mode::doAction(const QString&) {}
+void Mode::prefMoreInfo(bool) {}
+void Mode::throwUpNotes() {}
+void Mode::newNotes(bool) {}
 
-bool Mode::checkModeAction(const QString&) {
+void Mode::itemStateChanged(const QString& command) {
+    checkModeAction(command);
+}
+
+void Mode::createModeMenu(QMenuBar* bar) {
+    createFileMenu(bar);
+    createModeItems(bar);
+    if (!mainControl.isUserLoggedOn())
+        userMenuOptionsEnable(false);
+}
+
+void Mode::createFileMenu(QMenuBar* bar) {
+    using namespace CommandLabels;
+    m_fileMenu = bar->addMenu(QStringLiteral("File"));
+    auto common = [this](QLatin1String label) {
+        QAction* item = m_fileMenu->addAction(QString(label));
+        QObject::connect(item, &QAction::triggered, m_fileMenu, [this, item] { actionPerformed(commandText(item)); });
+        return item;
+    };
+    auto userDialog = [this](QLatin1String label, UserDialogs::Dialog dialog) {
+        QAction* item = m_fileMenu->addAction(QString(label));
+        QObject::connect(item, &QAction::triggered, m_fileMenu,
+                         [this, dialog] { UserDialogs::open(dialog, mainControl, *this); });
+        item->setEnabled(UserDialogs::available);
+        return item;
+    };
+    mmma = common(ABOUT);
+    mmml = common(LUTHIER);
+    m_fileMenu->addSeparator();
+    menuItem1 = userDialog(NEW_USER, UserDialogs::Dialog::NewUser);
+    m_fileMenu->addSeparator();
+    menuItem6 = userDialog(LOGON, UserDialogs::Dialog::Logon);
+    menuItem3 = userDialog(CHANGE_PASSWORD, UserDialogs::Dialog::ChangePassword);
+    menuItem5 = userDialog(STARTUP_PREFERENCES, UserDialogs::Dialog::StartupPreferences);
+    m_fileMenu->addSeparator();
+    menuItem4 = userDialog(SETUP_EMAIL, UserDialogs::Dialog::SetupEmail);
+    menuItem7 = userDialog(PROGRESS_REPORT, UserDialogs::Dialog::ProgressReport);
+    m_fileMenu->addSeparator();
+    mmmc = common(CLOSE);
+    mmmq = common(QUIT);
+}
+
+void Mode::createModeItems(QMenuBar* bar) {
+    m_modeMenu = bar->addMenu(QStringLiteral("Mode"));
+    for (int id = 0; id < NUM_MODES; ++id) {
+        QAction* item = m_modeMenu->addAction(QString(CommandLabels::MODES[static_cast<size_t>(id)]));
+        item->setCheckable(true);
+        // Only the student's choice counts as a command: check marks set by the program stay quiet.
+        QObject::connect(item, &QAction::triggered, m_modeMenu, [this, item] { itemStateChanged(commandText(item)); });
+        modeCbmi[static_cast<size_t>(id)] = item;
+        if (id == EXPLORE_SCALES_ID || id == PERFECT_PITCH_ID || id == INTERVAL_EAR_TRAINING_ID)
+            m_modeMenu->addSeparator();
+    }
+}
+
+bool Mode::checkModeAction(const QString& command) {
+    using namespace CommandLabels;
+    if (command == ABOUT) {
+        if (SplashFrame* splash = mainControl.getSplashFrame()) {
+            splash->setVisible(true);
+            splash->raise();
+            splash->setFixedSize(splash->size());
+        }
+        AppClass::getAudioClip(QStringLiteral("samples/Melkin/splash.au"))->play();
+        return true;
+    }
+    if (command == LUTHIER) {
+        showLuthier();
+        return true;
+    }
+    if (command == CLOSE || command == QUIT) {
+        mainControl.processFile(command);
+        return true;
+    }
+    for (QLatin1String mode : MODES) {
+        if (command == mode) {
+            mainControl.processModeChange(command);
+            return true;
+        }
+    }
     return false;
 }
 
-void Mode::setVisible(bool visible) {
-    if (padre)
-        padre->setVisible(visible);
+void Mode::showLuthier() {
+    SplashFrame& luthier = mainControl.getLuthierFrame();
+    const QSize screen = mainControl.getScreenSize();
+    luthier.move((screen.width() - 200) / 2, (screen.height() - 200) / 2);
+    luthier.setVisible(true);
+    luthier.raise();
+    luthier.setFixedSize(luthier.size());
+    AppClass::getAudioClip(QStringLiteral("samples/Melkin/luthier.au"))->play();
+}
+
+void Mode::leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index) {
+    for (int i = 0; i < NUM_MODES; ++i) {
+        if (QAction* item = items[static_cast<size_t>(i)])
+            item->setChecked(i == index);
+    }
+}
+
+void Mode::userMenuOptionsEnable(bool loggedOn) {
+    const bool on = loggedOn && UserDialogs::available;
+    for (QAction* item : {menuItem3, menuItem4, menuItem5, menuItem7}) {
+        if (item)
+            item->setEnabled(on);
+    }
+    for (int id : {INTERVAL_NAMES_ID, INTERVAL_NOTATION_ID, INTERVAL_FRETS_ID}) {
+        if (QAction* item = modeCbmi[static_cast<size_t>(id)])
+            item->setEnabled(loggedOn);
+    }
+}
+
+bool Mode::checkLetterDigit(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() || c.isDigit(); });
 }
 
 void Mode::createTestBlobs(int first, int count) {

@@ -1,21 +1,29 @@
 // Strumvalen Guitar - the base of the twelve modes.
 #pragma once
 
+#include "global/DoActionIF.h"
 #include "operationModes/TestBlob.h"
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class NoteOcc;
 class NoteZone;
+class NoteZoneInstrument;
+class NoteZoneSheetMusic;
+class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 class Scale;
 class StrumvalenMain;
 
-/// A mode owns one window (`padre`) and receives the note events the controller passes on from the two
-/// instruments. The base versions of the event and life-cycle operations do nothing.
-class Mode {
+/// A mode owns one window (`padre`) whose menu bar starts with the common File and Mode menus, and receives
+/// the note events the controller passes on from the two instruments. The base versions of the event and
+/// life-cycle operations do nothing.
+class Mode : public DoActionIF {
 public:
     static constexpr int EXPLORE_MUSIC_ID = 0;
     static constexpr int EXPLORE_CHORDS_ID = 1;
@@ -31,8 +39,9 @@ public:
     static constexpr int PLAY_TUNES_ANYWHERE_ID = 11;
     static constexpr int NUM_MODES = 12;
 
-    Mode(StrumvalenMain& mainControl, const QString& labelText);
-    virtual ~Mode();
+    Mode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+         NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
+    ~Mode() override;
     Mode(const Mode&) = delete;
     Mode& operator=(const Mode&) = delete;
 
@@ -42,20 +51,39 @@ public:
     virtual void processMove(NoteZone* zone, NoteOcc* occ);
     virtual void processEnter(NoteZone* zone, NoteOcc* occ);
     virtual void processExit(NoteZone* zone, NoteOcc* occ);
-    virtual void processScaleChange(NoteZone* zone, Scale* scale);
-    virtual void processInputTypeChange(NoteZone* zone, int inputType);
-
     virtual void clear();
     virtual void reinit();
+    virtual void processScaleChange(NoteZone* zone, Scale* scale);
+    virtual void processInputTypeChange(NoteZone* zone, int inputType);
+    virtual void setRequiredSheetSize();
 
     /// Shows or hides the mode's window.
     virtual void setVisible(bool visible);
 
-    /// Enables the File-menu entries that need a logged-on user.
+    /// A menu entry or button of the mode's own was chosen; `command` is its label.
+    virtual void actionPerformed(const QString& command);
+    void doAction(const QString& command) override;
+    virtual void prefMoreInfo(bool moreInfo);
+
+    /// A check-box entry was chosen by the student; `command` is its label.
+    virtual void itemStateChanged(const QString& command);
+    virtual void throwUpNotes();
+    virtual void newNotes(bool fresh);
+
+    /// Adds the File and Mode menus to `bar`.
+    void createModeMenu(QMenuBar* bar);
+
+    /// The common File- and Mode-menu commands; true when `command` was one of them.
+    virtual bool checkModeAction(const QString& command);
+
+    /// Checks the item at `index` and unchecks every other.
+    static void leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index);
+
+    /// Enables the entries that need a logged-on student.
     virtual void userMenuOptionsEnable(bool loggedOn);
 
-    /// Handles a File- or Mode-menu command given as its label; true when it was one of them.
-    virtual bool checkModeAction(const QString& command);
+    /// True when every character of `text` is a letter or a digit (any script); the empty text passes.
+    static bool checkLetterDigit(const QString& text);
 
     /// Builds `count` empty quiz records from identifier `first`, unless the mode already has records.
     void createTestBlobs(int first, int count);
@@ -64,14 +92,49 @@ public:
     TestBlob& getBlobAt(int index) { return toVec.at(static_cast<size_t>(index)); }
 
     const QString& getLabel() const { return labelText; }
+    QAction* modeMenuItem(int modeId) const { return modeCbmi[static_cast<size_t>(modeId)]; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* modeMenu() const { return m_modeMenu; }
 
     /// The mode's window.
     QWidget* padre = nullptr;
 
 protected:
     StrumvalenMain& mainControl;
+    std::array<QAction*, NUM_MODES> modeCbmi{};
     QString labelText;
+    NoteZoneSheetMusic* sheetMusic;
+    NoteZoneInstrument* instrument;
+    NoteZone* intervalZone;
+    NoteZone* chordZone;
+    bool showPosition = false;
+    int position = 0;
+    int endPosition = 0;
+    bool needClick = false;
+    QMenuBar* menuBar1 = nullptr;
+    QMenu* menu1 = nullptr;
+    QAction* menuItem1 = nullptr;
+    QAction* menuItem3 = nullptr;
+    QAction* menuItem4 = nullptr;
+    QAction* menuItem5 = nullptr;
+    QAction* menuItem6 = nullptr;
+    QAction* menuItem7 = nullptr;
+    QAction* mmma = nullptr;
+    QAction* mmml = nullptr;
+    QAction* mmmc = nullptr;
+    QAction* mmmq = nullptr;
+    bool showingMoreInfo = true;
+    bool wereInTestMode = false;
+    int currentTestIndex = 0;
     int startID = 0;
     int conseq = 0;
     std::vector<TestBlob> toVec;
+
+private:
+    void createFileMenu(QMenuBar* bar);
+    void createModeItems(QMenuBar* bar);
+    void showLuthier();
+
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_modeMenu = nullptr;
 };

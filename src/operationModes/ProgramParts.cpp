@@ -1,5 +1,6 @@
 #include "operationModes/ProgramParts.h"
 
+#include "operationModes/CommandLabels.h"
 #include "operationModes/StandInFretboard.h"
 #include "operationModes/StandInMode.h"
 #include "operationModes/StandInStaff.h"
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -38,5 +40,7 @@ std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control
 std::unique_ptr<Mode> ProgramParts::makeMode(StrumvalenMain& control, const QString& label, int intervalType) {
     if (auto found = modeFactories().find(label); found != modeFactories().end())
         return found->second(control, label, intervalType);
-    return std::make_unique<StandInMode>(control, label);
+    const auto& modes = CommandLabels::MODES;
+    const int id = static_cast<int>(std::find(modes.begin(), modes.end(), label) - modes.begin());
+    return std::make_unique<StandInMode>(control, label, id);
 }

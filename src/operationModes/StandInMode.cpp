@@ -2,6 +2,24 @@
 
 #include "operationModes/StandInWindow.h"
 
-StandInMode::StandInMode(StrumvalenMain& control, const QString& label) : Mode(control, label) {
-    padre = new StandInWindow(control, label, {640, 130});
+StandInMode::StandInMode(StrumvalenMain& control, const QString& label, int id)
+    : Mode(control, label, nullptr, nullptr, nullptr, nullptr), modeId(id) {
+    auto* window = new StandInWindow(control, label, {640, 130});
+    padre = window;
+    menuBar1 = window->menuBar();
+    createModeMenu(menuBar1);
+}
+
+void StandInMode::setVisible(bool visible) {
+    if (!visible) {
+        padre->setVisible(false);
+        return;
+    }
+    padre->setVisible(true);
+    padre->raise();
+    leaveOnly(modeCbmi, modeId);
+}
+
+void StandInMode::actionPerformed(const QString& command) {
+    checkModeAction(command);
 }

@@ -3,8 +3,14 @@
 
 #include "operationModes/Mode.h"
 
-/// A mode that does nothing, in a blank window titled by its label.
+/// A mode that handles only the common File and Mode menus, in a blank window titled by its label.
 class StandInMode : public Mode {
 public:
-    StandInMode(StrumvalenMain& control, const QString& label);
+    StandInMode(StrumvalenMain& control, const QString& label, int modeId);
+
+    void setVisible(bool visible) override;
+    void actionPerformed(const QString& command) override;
+
+private:
+    int modeId;
 };

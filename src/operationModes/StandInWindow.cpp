@@ -1,6 +1,7 @@
 #include "operationModes/StandInWindow.h"
 
 #include "global/AppClass.h"
+#include "operationModes/CommandLabels.h"
 #include "operationModes/StrumvalenMain.h"
 
 #include <QCloseEvent>
@@ -8,13 +9,9 @@
 #include <QVBoxLayout>
 
 StandInWindow::StandInWindow(StrumvalenMain& controller, const QString& title, QSize contentSize)
-    : control(controller), area(new QWidget(this)) {
+    : control(controller), bar(new QMenuBar(this)) {
     setWindowTitle(title);
-    auto* menuBar = new QMenuBar(this);
-    QMenu* file = menuBar->addMenu(QStringLiteral("File"));
-    for (const QString& command : {QStringLiteral("Close"), QStringLiteral("Quit")})
-        connect(file->addAction(command), &QAction::triggered, this, [this, command] { control.processFile(command); });
-
+    auto* area = new QWidget(this);
     area->setFixedSize(contentSize);
     area->setAutoFillBackground(true);
     QPalette palette = area->palette();
@@ -24,12 +21,12 @@ StandInWindow::StandInWindow(StrumvalenMain& controller, const QString& title, Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
+    layout->setMenuBar(bar);
     layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void StandInWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    control.processFile(QStringLiteral("Quit"));
+    control.processFile(QString(CommandLabels::QUIT));
 }

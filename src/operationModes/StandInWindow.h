@@ -3,21 +3,22 @@
 
 #include <QWidget>
 
+class QMenuBar;
 class StrumvalenMain;
 
-/// A titled window with a File menu (Close, Quit) above a blank content area of a fixed size. Closing it is
-/// the same as Quit, like every main window of the program.
+/// A titled window with a menu bar above a blank content area of a fixed size. Closing it is the same as
+/// Quit, like every main window of the program.
 class StandInWindow : public QWidget {
     Q_OBJECT
 public:
     StandInWindow(StrumvalenMain& control, const QString& title, QSize contentSize);
 
-    QWidget* content() const { return area; }
+    QMenuBar* menuBar() const { return bar; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     StrumvalenMain& control;
-    QWidget* area;
+    QMenuBar* bar;
 };

@@ -4,6 +4,7 @@
 #include "global/Pause.h"
 #include "global/sound/AudioClip.h"
 #include "operationModes/ControlledFretboard.h"
+#include "operationModes/CommandLabels.h"
 #include "operationModes/ControlledStaff.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashCanvas.h"
@@ -19,21 +20,21 @@ const std::array<QString, 15> StrumvalenMain::keyNames{
     QStringLiteral("A "),  QStringLiteral("E "),  QStringLiteral("B "),  QStringLiteral("F# "), QStringLiteral("C# ")};
 
 const std::array<StrumvalenMain::ModeEntry, 12> StrumvalenMain::modeTable{{
-    {Mode::EXPLORE_MUSIC_ID, "Explore Music", &StrumvalenMain::calculatorMode, 0, 0},
-    {Mode::EXPLORE_CHORDS_ID, "Explore Chords", &StrumvalenMain::exploreChordsMode, 0, 0},
-    {Mode::EXPLORE_SCALES_ID, "Explore Scales", &StrumvalenMain::exploreScalesMode, 0, 0},
-    {Mode::LEARN_NOTES_ID, "Learn Notes", &StrumvalenMain::learnNotesMode, 0, Enigma::PROG_LEARN_NOTES_ID},
-    {Mode::LEARN_HARMONICS_ID, "Learn Harmonics", &StrumvalenMain::learnHarmonicsMode, 0,
+    {Mode::EXPLORE_MUSIC_ID, &StrumvalenMain::calculatorMode, 0, 0},
+    {Mode::EXPLORE_CHORDS_ID, &StrumvalenMain::exploreChordsMode, 0, 0},
+    {Mode::EXPLORE_SCALES_ID, &StrumvalenMain::exploreScalesMode, 0, 0},
+    {Mode::LEARN_NOTES_ID, &StrumvalenMain::learnNotesMode, 0, Enigma::PROG_LEARN_NOTES_ID},
+    {Mode::LEARN_HARMONICS_ID, &StrumvalenMain::learnHarmonicsMode, 0,
      Enigma::PROG_LEARN_HARMONICS_ID},
-    {Mode::PERFECT_PITCH_ID, "Perfect Pitch", &StrumvalenMain::perfectPitchMode, 0, Enigma::PROG_PERFECT_PITCH_ID},
-    {Mode::RELATIVE_PITCH_ID, "Relative Pitch", &StrumvalenMain::relativePitchMode, 0, Enigma::PROG_RELATIVE_PITCH_ID},
-    {Mode::INTERVAL_NAMES_ID, "Interval Names", &StrumvalenMain::intervalNamesMode, 1, Enigma::PROG_INTERVAL_NAMES_ID},
-    {Mode::INTERVAL_NOTATION_ID, "Interval Notation", &StrumvalenMain::intervalNotationMode, 2,
+    {Mode::PERFECT_PITCH_ID, &StrumvalenMain::perfectPitchMode, 0, Enigma::PROG_PERFECT_PITCH_ID},
+    {Mode::RELATIVE_PITCH_ID, &StrumvalenMain::relativePitchMode, 0, Enigma::PROG_RELATIVE_PITCH_ID},
+    {Mode::INTERVAL_NAMES_ID, &StrumvalenMain::intervalNamesMode, 1, Enigma::PROG_INTERVAL_NAMES_ID},
+    {Mode::INTERVAL_NOTATION_ID, &StrumvalenMain::intervalNotationMode, 2,
      Enigma::PROG_INTERVAL_NOTATION_ID},
-    {Mode::INTERVAL_FRETS_ID, "Interval Frets", &StrumvalenMain::intervalFretsMode, 3, Enigma::PROG_INTERVAL_FRETS_ID},
-    {Mode::INTERVAL_EAR_TRAINING_ID, "Interval Ear Training", &StrumvalenMain::intervalEarTrainingMode, 4,
+    {Mode::INTERVAL_FRETS_ID, &StrumvalenMain::intervalFretsMode, 3, Enigma::PROG_INTERVAL_FRETS_ID},
+    {Mode::INTERVAL_EAR_TRAINING_ID, &StrumvalenMain::intervalEarTrainingMode, 4,
      Enigma::PROG_INTERVAL_EAR_TRAINING_ID},
-    {Mode::PLAY_TUNES_ANYWHERE_ID, "Play Tunes Anywhere", &StrumvalenMain::playTunesAnywhereMode, 0,
+    {Mode::PLAY_TUNES_ANYWHERE_ID, &StrumvalenMain::playTunesAnywhereMode, 0,
      Enigma::PROG_PLAY_TUNES_ANYWHERE_ID},
 }};
 
@@ -66,7 +67,7 @@ void StrumvalenMain::go() {
 
     virtualGuitar = parts->makeFretboard(*this, width, fretboardHeight, handed);
     sheetMusic = parts->makeStaff(*this);
-    calculatorMode = parts->makeMode(*this, QStringLiteral("Explore Music"), 0);
+    calculatorMode = parts->makeMode(*this, QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), 0);
     modeInUse = calculatorMode.get();
 
     sf = std::make_unique<SplashFrame>(QStringLiteral("Strumvalen Guitar"), 200, 200, *this,
@@ -212,13 +213,20 @@ void StrumvalenMain::doIconf() {
     iconf->enableCatchMice();
 }
 
+SplashFrame& StrumvalenMain::getLuthierFrame() {
+    if (!luthier)
+        luthier = std::make_unique<SplashFrame>(QStringLiteral("Luthier..."), 200, 200, *this,
+                                                QStringLiteral("images/nz/KX5_Luthier.jpg"), false);
+    return *luthier;
+}
+
 void StrumvalenMain::processFile(const QString& command) {
-    if (command == QLatin1String("Close")) {
+    if (command == CommandLabels::CLOSE) {
         if (!iconf)
             doIconf();
         hideAll();
         showWindow(iconf.get());
-    } else if (command == QLatin1String("Quit")) {
+    } else if (command == CommandLabels::QUIT) {
         saveSessionInfo();
         AppClass::getAudioClip(QStringLiteral("samples/Melkin/end.au"))->play();
         Pause::pause(3500); // let the closing sound finish
@@ -234,7 +242,7 @@ void StrumvalenMain::processModeChange(const QString& label) {
         modeInUse->setVisible(false);
     }
     for (const ModeEntry& entry : modeTable) {
-        if (label != QLatin1String(entry.label))
+        if (label != CommandLabels::MODES[static_cast<size_t>(entry.id)])
             continue;
         std::unique_ptr<Mode>& field = this->*entry.field;
         if (!field)
@@ -273,7 +281,7 @@ void StrumvalenMain::setCurrentStuff(const QString& name, const QString& file) {
     } else {
         userLoggedOn = false;
         if (modeInUse && modeInUse != calculatorMode.get())
-            modeInUse->checkModeAction(QStringLiteral("Explore Music"));
+            modeInUse->checkModeAction(QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]));
         if (modeInUse)
             modeInUse->userMenuOptionsEnable(false);
     }

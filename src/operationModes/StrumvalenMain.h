@@ -81,6 +81,8 @@ public:
     ControlledStaff* getSheetMusic() const { return sheetMusic.get(); }
     SplashFrame* getSplashFrame() const { return sf.get(); }
     SplashFrame* getIconFrame() const { return iconf.get(); }
+    /// The luthier's picture window, made on first use.
+    SplashFrame& getLuthierFrame();
     QSize getScreenSize() const { return screenSize; }
     int getWidth() const { return width; }
     int getFretboardHeight() const { return fretboardHeight; }
@@ -103,10 +105,10 @@ public:
     static const std::array<QString, 15> keyNames;
 
 private:
-    /// One row of the Mode menu: its label, the field that keeps the mode, and its quiz block.
+    /// One row of the Mode menu: the mode's identifier (which gives its label), the field that keeps the
+    /// mode, and its quiz block.
     struct ModeEntry {
         int id;
-        const char* label;
         std::unique_ptr<Mode> StrumvalenMain::*field;
         int intervalType;
         int quizBase;
@@ -130,6 +132,7 @@ private:
     int width = 1000;
     int fretboardHeight = 230;
     std::unique_ptr<SplashFrame> iconf;
+    std::unique_ptr<SplashFrame> luthier;
     QSize screenSize;
     bool kspWasShowing = false;
     bool userLoggedOn = false;

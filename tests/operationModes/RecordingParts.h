@@ -17,7 +17,8 @@ struct CallLog {
 
 class RecordingMode : public Mode {
 public:
-    RecordingMode(StrumvalenMain& control, const QString& label, CallLog& callLog) : Mode(control, label), log(callLog) {
+    RecordingMode(StrumvalenMain& control, const QString& label, CallLog& callLog)
+        : Mode(control, label, nullptr, nullptr, nullptr, nullptr), log(callLog) {
         padre = new QWidget;
         padre->resize(640, 130);
     }
@@ -33,7 +34,7 @@ public:
     void clear() override { note(QStringLiteral("clear")); }
     void reinit() override { note(QStringLiteral("reinit")); }
     void setVisible(bool visible) override {
-        Mode::setVisible(visible);
+        padre->setVisible(visible);
         note(visible ? QStringLiteral("show") : QStringLiteral("hide"));
     }
     void userMenuOptionsEnable(bool loggedOn) override {

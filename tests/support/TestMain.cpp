@@ -20,6 +20,9 @@ void setDefault(const char* name, const QByteArray& value) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS(); // listing needs no windows
 #ifdef STRUMVALEN_TEST_ON_X_DISPLAY
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "This test needs an X display: run it through ./setup test, which starts one.\n");
@@ -36,7 +39,6 @@ int main(int argc, char** argv) {
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
-    ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
     return RUN_ALL_TESTS();
