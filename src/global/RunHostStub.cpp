@@ -8,9 +8,10 @@
 
 namespace {
 
+/// Stubs live as long as the process, like the components they are attached to.
 QHash<const QWidget*, RunHostStub*>& attachedStubs() {
-    static QHash<const QWidget*, RunHostStub*> stubs;
-    return stubs;
+    static auto* stubs = new QHash<const QWidget*, RunHostStub*>;
+    return *stubs;
 }
 
 QString environment(const QString& name) {

@@ -2,6 +2,7 @@
 #include "global/AppClass.h"
 #include "global/RunHostStub.h"
 #include "global/sound/AudioClip.h"
+#include "support/Locator.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ QByteArray gifBytes(int width, int height) {
 class AppClassTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!AppClass::hostComponent)
-            new AppClass(nullptr, false); // process-wide, like the program's own
+        ensureAppClass();
     }
     ProgramFolder folder;
 };

@@ -4,6 +4,7 @@
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
+#include "support/Locator.h"
 #include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,7 @@ QStringList checkedIn(const Mode* mode) {
 class ModeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!AppClass::hostComponent)
-            new AppClass(nullptr, false);
+        ensureAppClass();
     }
     void SetUp() override {
         control.go();

@@ -5,6 +5,7 @@
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
+#include "support/Locator.h"
 #include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,7 @@ namespace {
 class StrumvalenMainTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!AppClass::hostComponent)
-            new AppClass(nullptr, false);
+        ensureAppClass();
     }
 
     StrumvalenMain& start(QSize screen = {1024, 768}) {
