@@ -1,0 +1,31 @@
+#include "global/sound/SampleClip.h"
+
+#include "global/sound/Playback.h"
+
+SampleClip::SampleClip(std::weak_ptr<Playback> playback, std::shared_ptr<const Sample> sample)
+    : m_playback(std::move(playback)), m_sample(std::move(sample)) {}
+
+SampleClip::~SampleClip() {
+    if (m_looping)
+        stop();
+}
+
+void SampleClip::play() {
+    start(false);
+}
+
+void SampleClip::loop() {
+    start(true);
+}
+
+void SampleClip::stop() {
+    m_looping = false;
+    if (auto playback = m_playback.lock())
+        playback->stop(m_voice);
+}
+
+void SampleClip::start(bool looping) {
+    m_looping = looping;
+    if (auto playback = m_playback.lock())
+        m_voice = playback->start(m_voice, m_sample, looping);
+}

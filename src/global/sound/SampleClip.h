@@ -1,0 +1,33 @@
+// Strumvalen Guitar - a clip that plays a decoded sample.
+#pragma once
+
+#include "global/sound/AudioClip.h"
+#include "global/sound/Mixer.h"
+
+#include <memory>
+
+class Playback;
+struct Sample;
+
+/// A clip of one decoded sound. It owns at most one voice: `play` starts it over from the beginning, `loop`
+/// repeats it until `stop`. A clip let go while playing rings on to the end of its sound; a loop ends with
+/// its clip, since nothing could stop it any more. Silent once the engine that made it is gone.
+class SampleClip : public AudioClip {
+public:
+    SampleClip(std::weak_ptr<Playback> playback, std::shared_ptr<const Sample> sample);
+    ~SampleClip() override;
+    SampleClip(const SampleClip&) = delete;
+    SampleClip& operator=(const SampleClip&) = delete;
+
+    void play() override;
+    void loop() override;
+    void stop() override;
+
+private:
+    void start(bool looping);
+
+    std::weak_ptr<Playback> m_playback;
+    std::shared_ptr<const Sample> m_sample;
+    Mixer::Ticket m_voice;
+    bool m_looping = false;
+};

@@ -1,0 +1,153 @@
+// The mixer on its own: resampling keeps the pitch, the sum never passes full scale, voices start, stop and
+// restart as clips expect.
+#include "global/sound/Mixer.h"
+
+#include "SoundFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+std::shared_ptr<const Sample> sineSample(int rate, double frequency, double seconds, double amplitude = 0.5) {
+    auto sample = std::make_shared<Sample>();
+    sample->rate = rate;
+    sample->channels = 1;
+    sample->data.resize(static_cast<std::size_t>(std::lround(seconds * rate)));
+    for (std::size_t i = 0; i < sample->data.size(); ++i)
+        sample->data[i] = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * frequency * i / rate));
+    return sample;
+}
+
+std::shared_ptr<const Sample> constantSample(int channels, std::vector<float> frame, std::size_t frames) {
+    auto sample = std::make_shared<Sample>();
+    sample->rate = 48000;
+    sample->channels = channels;
+    for (std::size_t i = 0; i < frames; ++i)
+        sample->data.insert(sample->data.end(), frame.begin(), frame.end());
+    return sample;
+}
+
+std::vector<float> render(Mixer& mixer, int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames * mixer.channels()));
+    mixer.render(out.data(), frames);
+    return out;
+}
+
+TEST(MixerTest, ResamplingKeepsThePitch) {
+    struct Case {
+        const char* name;
+        int sourceRate;
+        int deviceRate;
+    };
+    const Case cases[] = {
+        {"program samples on a 48 kHz device", 22050, 48000},
+        {"44.1 kHz file on a 48 kHz device", 44100, 48000},
+        {"48 kHz file on a 44.1 kHz device", 48000, 44100},
+        {"96 kHz file on a 48 kHz device", 96000, 48000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mixer mixer(c.deviceRate, 1);
+        mixer.start({}, sineSample(c.sourceRate, 441.0, 1.0), false);
+        const auto out = render(mixer, c.deviceRate / 2);
+        EXPECT_NEAR(measuredFrequency(out, c.deviceRate), 441.0, 0.5);
+        EXPECT_EQ(mixer.framesRendered(), static_cast<std::uint64_t>(c.deviceRate / 2));
+    }
+}
+
+TEST(MixerTest, SumBendsBelowFullScaleInsteadOfWrapping) {
+    struct Case {
+        const char* name;
+        int voices;
+        float level;
+        float lowest; // every output sample lies in [lowest, highest]
+        float highest;
+    };
+    const Case cases[] = {
+        {"one voice below the knee passes unchanged", 1, 0.5f, 0.5f, 0.5f},
+        {"two voices at 0.9", 2, 0.9f, 0.9f, 1.0f},
+        {"every voice at full scale", Mixer::VOICES, 1.0f, 0.99f, 1.0f},
+        {"every voice at negative full scale", Mixer::VOICES, -1.0f, -1.0f, -0.99f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mixer mixer(48000, 2);
+        for (int v = 0; v < c.voices; ++v)
+            mixer.start({}, constantSample(1, {c.level}, 1000), false);
+        for (const float value : render(mixer, 256)) {
+            EXPECT_GE(value, c.lowest);
+            EXPECT_LE(value, c.highest);
+        }
+    }
+}
+
+TEST(MixerTest, ChannelsAreMixedUpAndDown) {
+    struct Case {
+        const char* name;
+        int sourceChannels;
+        std::vector<float> sourceFrame;
+        int deviceChannels;
+        std::vector<float> deviceFrame;
+    };
+    const Case cases[] = {
+        {"mono source on both stereo channels", 1, {0.25f}, 2, {0.25f, 0.25f}},
+        {"stereo source keeps its sides", 2, {0.5f, -0.25f}, 2, {0.5f, -0.25f}},
+        {"stereo source averaged on a mono device", 2, {0.5f, -0.25f}, 1, {0.125f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mixer mixer(48000, c.deviceChannels);
+        mixer.start({}, constantSample(c.sourceChannels, c.sourceFrame, 100), false);
+        const auto out = render(mixer, 4);
+        EXPECT_EQ(std::vector<float>(out.end() - c.deviceChannels, out.end()), c.deviceFrame);
+    }
+}
+
+TEST(MixerTest, StopFadesOneVoiceAndLeavesTheOther) {
+    Mixer mixer(48000, 1);
+    const Mixer::Ticket stopped = mixer.start({}, constantSample(1, {0.25f}, 10000), false);
+    const Mixer::Ticket kept = mixer.start({}, constantSample(1, {0.5f}, 10000), false);
+    render(mixer, 64);
+    mixer.stop(stopped);
+    const auto out = render(mixer, 256);
+    EXPECT_GT(out[0], 0.5f); // the fade starts from where the voice was
+    for (std::size_t i = Mixer::STOP_FADE_FRAMES; i < out.size(); ++i)
+        ASSERT_EQ(out[i], 0.5f) << "frame " << i;
+    EXPECT_FALSE(mixer.isPlaying(stopped));
+    EXPECT_TRUE(mixer.isPlaying(kept));
+    mixer.stop(stopped); // a stale ticket stops nothing
+    EXPECT_TRUE(mixer.isPlaying(kept));
+}
+
+TEST(MixerTest, StartingAPlayingVoiceAgainRestartsIt) {
+    auto ramp = std::make_shared<Sample>();
+    ramp->rate = 48000;
+    ramp->channels = 1;
+    for (int i = 0; i < 1000; ++i)
+        ramp->data.push_back(static_cast<float>(i) / 2000.0f);
+    Mixer mixer(48000, 1);
+    Mixer::Ticket ticket = mixer.start({}, ramp, false);
+    render(mixer, 300);
+    ticket = mixer.start(ticket, ramp, false);
+    EXPECT_EQ(mixer.playingVoices(), 1);
+    EXPECT_EQ(render(mixer, 2), (std::vector<float>{0.0f, 0.0005f}));
+}
+
+TEST(MixerTest, VoicesEndLoopOrAreTakenOver) {
+    Mixer mixer(48000, 1);
+    const Mixer::Ticket once = mixer.start({}, constantSample(1, {0.1f}, 100), false);
+    const Mixer::Ticket looping = mixer.start({}, constantSample(1, {0.1f}, 100), true);
+    render(mixer, 1000);
+    EXPECT_FALSE(mixer.isPlaying(once));
+    EXPECT_TRUE(mixer.isPlaying(looping));
+
+    for (int v = 0; v < Mixer::VOICES; ++v)
+        mixer.start({}, constantSample(1, {0.0f}, 100), false);
+    EXPECT_EQ(mixer.playingVoices(), Mixer::VOICES);
+    EXPECT_FALSE(mixer.isPlaying(looping)); // the oldest voice made room
+}
+
+} // namespace
