@@ -2,6 +2,7 @@
 #pragma once
 
 #include "admin/Enigma.h"
+#include "noteZone/NoteZoneListener.h"
 
 #include <QPoint>
 #include <QSize>
@@ -14,18 +15,15 @@ class ControlledFretboard;
 class ControlledStaff;
 class Mode;
 class QWidget;
-class NoteOcc;
-class NoteZone;
-class Scale;
 class SplashFrame;
 class StrumvalenParts;
 
 /// Owns the instruments, the modes and the picture windows; places and shows the three main windows; passes
 /// every note event from either instrument to the mode in use; switches modes; carries out Close and Quit.
-class StrumvalenMain {
+class StrumvalenMain : public NoteZoneListener {
 public:
     explicit StrumvalenMain(std::unique_ptr<StrumvalenParts> parts);
-    ~StrumvalenMain();
+    ~StrumvalenMain() override;
     StrumvalenMain(const StrumvalenMain&) = delete;
     StrumvalenMain& operator=(const StrumvalenMain&) = delete;
 
@@ -42,14 +40,14 @@ public:
     /// Lets note events through to the mode in use; once on, it stays on.
     void allowProcessing();
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode);
-    void processDrag(NoteZone* zone, NoteOcc* occ);
-    void processUp(NoteZone* zone, NoteOcc* occ);
-    void processMove(NoteZone* zone, NoteOcc* occ);
-    void processEnter(NoteZone* zone, NoteOcc* occ);
-    void processExit(NoteZone* zone, NoteOcc* occ);
-    void processScaleChange(NoteZone* zone, Scale* scale);
-    void processInputTypeChange(NoteZone* zone, int inputType);
+    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDrag(NoteZone* zone, NoteOcc* occ) override;
+    void processUp(NoteZone* zone, NoteOcc* occ) override;
+    void processMove(NoteZone* zone, NoteOcc* occ) override;
+    void processEnter(NoteZone* zone, NoteOcc* occ) override;
+    void processExit(NoteZone* zone, NoteOcc* occ) override;
+    void processScaleChange(NoteZone* zone, Scale* scale) override;
+    void processInputTypeChange(NoteZone* zone, int inputType) override;
 
     void locateAll();
     void showAll();
