@@ -1,9 +1,13 @@
 #include "operationModes/ProgramParts.h"
 
+#include "musicTheory/Note.h"
+#include "musicTheory/Scale.h"
+#include "noteZone/KX2DDrawingImp.h"
+#include "noteZone/VirtualGuitar.h"
 #include "operationModes/CommandLabels.h"
-#include "operationModes/StandInFretboard.h"
 #include "operationModes/StandInMode.h"
 #include "operationModes/StandInStaff.h"
+#include "operationModes/StrumvalenMain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,8 +33,11 @@ QSize ProgramParts::screenSize() {
 }
 
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
-                                                                 int) {
-    return std::make_unique<StandInFretboard>(control, width, height);
+                                                                 int handed) {
+    const Scale cMajor(Note(Note::C), Scale::MAJOR);
+    return std::make_unique<VirtualGuitar>(
+        control, width, height, 6, 19, 0, cMajor, handed, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
+        KX2DDrawingImp::factory([&control](const QString& command) { control.processFile(command); }));
 }
 
 std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control) {

@@ -1,0 +1,95 @@
+// Speed of the fretboard model: a mouse move turned into the new mouse marker, with every equivalent place shown.
+// The hit test is the drawing's and is left out: the stand-in drawing reads the point as (string, fret) and draws
+// nothing, so what is measured is the model's own work from the move to the last marker call.
+#include "musicTheory/Scale.h"
+#include "noteZone/FrettedDrawing.h"
+#include "noteZone/NoteZoneListener.h"
+#include "noteZone/VirtualGuitar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPoint>
+
+#include <array>
+
+namespace {
+
+/// Draws nothing; counts the marker calls so the work cannot be left out.
+class CountingDrawing : public FrettedDrawing {
+public:
+    void drawGuitar() override {}
+    void draw(const GuitarNoteOcc&) override { ++calls; }
+    void erase(const GuitarNoteOcc&) override { ++calls; }
+    void drawMouse(const GuitarNoteOcc&) override { ++calls; }
+    void eraseMouse(const GuitarNoteOcc&) override { ++calls; }
+    void drawBetween(const GuitarNoteOcc&, const GuitarNoteOcc&, const QColor&) override {}
+    void eraseBetween(const GuitarNoteOcc&, const GuitarNoteOcc&) override {}
+    void drawRange(int, int) override {}
+    void updateRange() override {}
+    void eraseDisplayedRange() override {}
+    void setSize(const QString&) override {}
+    void setHand(const QString&) override {}
+    void pointToStringFretPoint(int x, int y, int, QPoint& stringFret) override { stringFret = QPoint(x, y); }
+    void drawNeedClick(bool) override {}
+
+    long calls = 0;
+};
+
+/// Moves the marker to wherever the mouse went, as the exploring mode does.
+class MarkerMode : public NoteZoneListener {
+public:
+    void processDown(NoteZone*, NoteOcc*, int) override {}
+    void processDrag(NoteZone*, NoteOcc*) override {}
+    void processUp(NoteZone*, NoteOcc*) override {}
+    void processMove(NoteZone* zone, NoteOcc* occ) override { zone->modifyMouseNoteOcc(occ); }
+    void processEnter(NoteZone*, NoteOcc*) override {}
+    void processExit(NoteZone*, NoteOcc*) override {}
+    void processScaleChange(NoteZone*, Scale*) override {}
+    void processInputTypeChange(NoteZone*, int) override {}
+};
+
+/// A walk over the neck in which every step reaches another place; most pitches have three to five places.
+constexpr std::array<QPoint, 8> walk{QPoint(2, 5), QPoint(3, 7),  QPoint(1, 8), QPoint(4, 10),
+                                     QPoint(0, 3), QPoint(5, 12), QPoint(2, 9), QPoint(3, 2)};
+
+/// Argument: notes placed on the neck, which are drawn again each time the marker is cleared.
+void mouseMoveToMarker(benchmark::State& state) {
+    MarkerMode mode;
+    CountingDrawing* drawing = nullptr;
+    VirtualGuitar guitar(mode, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
+                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
+                         [&drawing](VirtualGuitar&, int, int, int) {
+                             auto made = std::make_unique<CountingDrawing>();
+                             drawing = made.get();
+                             return made;
+                         });
+    guitar.setMouseEquiv(true);
+    for (int s = 0; s < state.range(0); ++s) {
+        NoteOcc note(Note(Note::C), 0, NoteOcc::REGULAR, false);
+        note.jump(Note(Note::E, 2), 3 + 5 * s, Scale(Note(Note::C), Scale::MAJOR));
+        note.setOccurrence(0);
+        guitar.addNoteOcc(&note);
+    }
+
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const QPoint& to = walk[step++ % walk.size()];
+        guitar.doMouseMove(to.x(), to.y());
+    }
+    benchmark::DoNotOptimize(drawing->calls);
+    state.counters["marker calls per move"] =
+        benchmark::Counter(static_cast<double>(drawing->calls), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(mouseMoveToMarker)->Arg(0)->Arg(6)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the fretboard's menus are widgets
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

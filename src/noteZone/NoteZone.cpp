@@ -1,0 +1,53 @@
+#include "noteZone/NoteZone.h"
+
+#include "noteZone/ImageButton.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+void NoteZone::addNoteOcc(NoteOcc*) {}
+
+QColor NoteZone::setNoteOccColor(NoteOcc*, const QColor&) {
+    return {};
+}
+
+void NoteZone::setNoteOccSpecific(NoteOcc*, int) {}
+
+int NoteZone::getNoteOccSpecific(NoteOcc*) {
+    return 0;
+}
+
+void NoteZone::deleteNoteOcc(NoteOcc*) {}
+void NoteZone::setMouseNoteOcc(NoteOcc*) {}
+void NoteZone::clearMouseNoteOcc(NoteOcc*) {}
+void NoteZone::modifyMouseNoteOcc(NoteOcc*) {}
+void NoteZone::selectNoteOcc(NoteOcc*) {}
+void NoteZone::unSelectNoteOcc(NoteOcc*) {}
+void NoteZone::playNoteOcc(NoteOcc*) {}
+void NoteZone::stopNoteOcc(NoteOcc*) {}
+void NoteZone::initAll(std::span<NoteOcc* const>, NoteOcc*) {}
+void NoteZone::clearAll() {}
+void NoteZone::lockNotes(int) {}
+void NoteZone::unlockNotes() {}
+
+std::optional<QPoint> NoteZone::getTheLocation() {
+    return std::nullopt;
+}
+
+void NoteZone::setTheLocation(int, int) {}
+
+void NoteZone::leaveOnly(std::span<QAction* const> items, int index) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i])
+            items[i]->setChecked(static_cast<int>(i) == index);
+    }
+}
+
+void NoteZone::leaveOnly(std::span<QAction* const> items, std::span<ImageButton* const> buttons, int index) {
+    leaveOnly(items, index);
+    for (std::size_t i = 0; i < std::min(items.size(), buttons.size()); ++i) {
+        if (items[i] && buttons[i])
+            buttons[i]->setState(items[i]->isChecked());
+    }
+}

@@ -1,0 +1,23 @@
+// Strumvalen Guitar - a point of the fretboard's geometry that follows the drawing's width.
+#pragma once
+
+#include <QPoint>
+
+/// A point given at the reference width (`origWidth`, 1000 pixels) and rescaled to the width in use.
+class SPoint : public QPoint {
+public:
+    /// The width at which all fretboard geometry is given.
+    static inline int origWidth = 1000;
+
+    SPoint(int x, int y);
+
+    /// x = origX * width / origWidth and y likewise, each truncated toward zero.
+    void scaleTo(int width);
+
+    int getOrigX() const { return origX; }
+    int getOrigY() const { return origY; }
+
+private:
+    int origX;
+    int origY;
+};

@@ -1,0 +1,160 @@
+// Strumvalen Guitar tests - stand-ins around the fretboard model that write down what reaches them.
+#pragma once
+
+#include "global/sound/AudioClip.h"
+#include "noteZone/ColoredSettings.h"
+#include "noteZone/FrettedDrawing.h"
+#include "noteZone/GuitarNoteOcc.h"
+#include "noteZone/NoteZoneListener.h"
+#include "noteZone/VirtualGuitar.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+/// Lets test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+/// Expected lines of a log.
+inline QStringList lines(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+/// "E4(64)(0)" for a regular occurrence, "E4(64)(0)h" for a harmonic.
+inline QString occText(const NoteOcc& occ) {
+    return QString::fromStdString(occ.Note::toString()) + QStringLiteral("(%1)").arg(occ.getOccurrence()) +
+           (occ.getType() == NoteOcc::HARMONIC ? QStringLiteral("h") : QString());
+}
+
+/// "E4(64)(0)[0.0/0]S", then the custom colour and "mute" when the place has them.
+inline QString placeText(const GuitarNoteOcc& gno) {
+    QString text = QString::fromStdString(gno.toString());
+    if (gno.getCustomColor().isValid())
+        text += QLatin1Char(' ') + gno.getCustomColor().name();
+    if (gno.getMuteIt())
+        text += QStringLiteral(" mute");
+    return text;
+}
+
+/// The drawing, one line per call: "drawMouse C4(60)(1)[5.0/2]S". Its hit test reads canvas x as the string
+/// and canvas y as the fret (or the harmonic number), so a test addresses places directly.
+class RecordingDrawing : public FrettedDrawing, public ColoredSettings {
+public:
+    explicit RecordingDrawing(QStringList& callLog) : log(callLog) {}
+
+    void drawGuitar() override { log << QStringLiteral("drawGuitar"); }
+    void draw(const GuitarNoteOcc& gno) override { log << QStringLiteral("draw ") + placeText(gno); }
+    void erase(const GuitarNoteOcc& gno) override { log << QStringLiteral("erase ") + placeText(gno); }
+    void drawMouse(const GuitarNoteOcc& gno) override { log << QStringLiteral("drawMouse ") + placeText(gno); }
+    void eraseMouse(const GuitarNoteOcc& gno) override { log << QStringLiteral("eraseMouse ") + placeText(gno); }
+    void drawBetween(const GuitarNoteOcc& from, const GuitarNoteOcc& to, const QColor& color) override {
+        log << QStringLiteral("drawBetween %1 %2 %3").arg(placeText(from), placeText(to), color.name());
+    }
+    void eraseBetween(const GuitarNoteOcc& from, const GuitarNoteOcc& to) override {
+        log << QStringLiteral("eraseBetween %1 %2").arg(placeText(from), placeText(to));
+    }
+    void drawRange(int low, int high) override { log << QStringLiteral("drawRange %1 %2").arg(low).arg(high); }
+    void updateRange() override { log << QStringLiteral("updateRange"); }
+    void eraseDisplayedRange() override { log << QStringLiteral("eraseDisplayedRange"); }
+    void setSize(const QString& size) override { log << QStringLiteral("setSize ") + size; }
+    void setHand(const QString& hand) override { log << QStringLiteral("setHand ") + hand; }
+    void pointToStringFretPoint(int x, int y, int inputMode, QPoint& stringFret) override {
+        log << QStringLiteral("hit %1,%2 type %3").arg(x).arg(y).arg(inputMode);
+        stringFret = QPoint(x, y);
+    }
+    void drawNeedClick(bool need) override { log << QStringLiteral("drawNeedClick %1").arg(need); }
+    void setSetNoteColor(const QColor& color) override { log << QStringLiteral("setNoteColor ") + color.name(); }
+    void setSelectedNoteColor(const QColor& color) override {
+        log << QStringLiteral("selectedNoteColor ") + color.name();
+    }
+    void setMouseNoteColor(const QColor& color) override { log << QStringLiteral("mouseNoteColor ") + color.name(); }
+
+private:
+    QStringList& log;
+};
+
+/// The controller, one line per report: "down 2 E4(64)(0)". It also keeps the zone and occurrence of each.
+class RecordingListener : public NoteZoneListener {
+public:
+    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override {
+        note(zone, occ, QStringLiteral("down %1 ").arg(pressCode));
+    }
+    void processDrag(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("drag ")); }
+    void processUp(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("up ")); }
+    void processMove(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("move ")); }
+    void processEnter(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("enter ")); }
+    void processExit(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("exit ")); }
+    void processScaleChange(NoteZone* zone, Scale*) override {
+        zones.push_back(zone);
+        reports << QStringLiteral("scale");
+    }
+    void processInputTypeChange(NoteZone* zone, int inputType) override {
+        zones.push_back(zone);
+        reports << QStringLiteral("input %1").arg(inputType);
+    }
+
+    QStringList reports;
+    std::vector<NoteZone*> zones;
+    std::vector<NoteOcc*> occurrences;
+
+private:
+    void note(NoteZone* zone, NoteOcc* occ, const QString& what) {
+        zones.push_back(zone);
+        occurrences.push_back(occ);
+        reports << what + occText(*occ);
+    }
+};
+
+/// A clip that writes "play S640" and "stop S640" into a log.
+class RecordingClip : public AudioClip {
+public:
+    RecordingClip(QString clipName, QStringList& callLog) : name(std::move(clipName)), log(callLog) {}
+    void play() override { log << QStringLiteral("play ") + name; }
+    void loop() override { log << QStringLiteral("loop ") + name; }
+    void stop() override { log << QStringLiteral("stop ") + name; }
+
+private:
+    QString name;
+    QStringList& log;
+};
+
+/// The fretboard with the recording drawing, whose samples are recording clips: each load writes
+/// "load samples/Melkin/S640.au" into the sound log.
+class RecordingGuitar : public VirtualGuitar {
+public:
+    RecordingGuitar(NoteZoneListener& controller, QStringList& drawingLog, QStringList& soundLog,
+                    int tuning = STANDARD_TUNING, int drawingWidth = LARGE_WIDTH, int hand = RIGHT_HANDED,
+                    bool soundOn = true)
+        : VirtualGuitar(
+              controller, drawingWidth, drawingWidth * 23 / 100, 6, 19, tuning, Scale(Note(Note::C), Scale::MAJOR),
+              hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), soundOn,
+              [&drawingLog](VirtualGuitar&, int, int, int) { return std::make_unique<RecordingDrawing>(drawingLog); }),
+          sounds(soundLog) {}
+
+protected:
+    std::shared_ptr<AudioClip> getAc(const QString& name) override {
+        sounds << QStringLiteral("load ") + name;
+        QString shortName = name.section(QLatin1Char('/'), -1);
+        shortName.chop(3);
+        return std::make_shared<RecordingClip>(shortName, sounds);
+    }
+
+private:
+    QStringList& sounds;
+};
+
+/// A note occurrence: `fn` and octave as `Note(fn, octave)` gives them.
+inline NoteOcc noteOcc(int fn, int octave, int occurrence, int type = NoteOcc::REGULAR) {
+    return NoteOcc(Note(fn, octave), occurrence, type, false);
+}
