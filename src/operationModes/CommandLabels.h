@@ -18,6 +18,7 @@ inline constexpr QLatin1String SETUP_EMAIL{"Setup Email..."};
 inline constexpr QLatin1String PROGRESS_REPORT{"Progress Report..."};
 inline constexpr QLatin1String CLOSE{"Close"};
 inline constexpr QLatin1String QUIT{"Quit"};
+inline constexpr QLatin1String SHOW_POSITION{"Show Position"};
 
 /// The Mode-menu labels, indexed by mode identifier.
 inline constexpr std::array<QLatin1String, 12> MODES{

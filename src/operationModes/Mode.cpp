@@ -3,6 +3,7 @@
 #include "admin/UserDialogs.h"
 #include "global/AppClass.h"
 #include "global/sound/AudioClip.h"
+#include "noteZone/NoteZoneInstrument.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
@@ -143,6 +144,19 @@ void Mode::showLuthier() {
     luthier.raise();
     luthier.setFixedSize(luthier.size());
     AppClass::getAudioClip(QStringLiteral("samples/Melkin/luthier.au"))->play();
+}
+
+bool Mode::checkModeShowPosition(const QString& command) {
+    if (command != CommandLabels::SHOW_POSITION)
+        return false;
+    showPosition = !showPosition;
+    if (instrument) {
+        if (showPosition)
+            instrument->drawRange(position, endPosition);
+        else
+            instrument->eraseDisplayedRange();
+    }
+    return true;
 }
 
 void Mode::leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index) {

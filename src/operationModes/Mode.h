@@ -76,6 +76,10 @@ public:
     /// The common File- and Mode-menu commands; true when `command` was one of them.
     virtual bool checkModeAction(const QString& command);
 
+    /// The "Show Position" toggle: shows or removes the fret window `position`..`endPosition` on the
+    /// fretboard; true when `command` was it.
+    bool checkModeShowPosition(const QString& command);
+
     /// Checks the item at `index` and unchecks every other.
     static void leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index);
 

@@ -4,6 +4,7 @@
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
+#include "../noteZone/RecordingDrawing.h"
 #include "support/Locator.h"
 #include "support/FakeClock.h"
 
@@ -158,6 +159,32 @@ TEST(CheckLetterDigitTest, LettersAndDigitsOfAnyScript) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(Mode::checkLetterDigit(text), expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A mode over a recording fretboard, showing the fret window 5..7.
+class PositionMode : public Mode {
+public:
+    PositionMode(StrumvalenMain& control, NoteZoneInstrument* fretboard)
+        : Mode(control, QStringLiteral("Learn Notes"), nullptr, fretboard, nullptr, nullptr) {
+        position = 5;
+        endPosition = 7;
+    }
+};
+
+TEST(ShowPositionTest, TogglesTheFretWindowOnTheFretboard) {
+    StrumvalenMain control{std::make_unique<FixedScreenParts>()};
+    QStringList drawing, sounds;
+    RecordingGuitar guitar(control, drawing, sounds);
+    PositionMode mode(control, &guitar);
+    drawing.clear();
+    EXPECT_TRUE(mode.checkModeShowPosition(QStringLiteral("Show Position")));
+    EXPECT_TRUE(mode.checkModeShowPosition(QStringLiteral("Show Position")));
+    EXPECT_FALSE(mode.checkModeShowPosition(QStringLiteral("Show Lesson")));
+    EXPECT_EQ(drawing, (QStringList{QStringLiteral("drawRange 5 7"), QStringLiteral("eraseDisplayedRange")}));
 }
 
 } // namespace
