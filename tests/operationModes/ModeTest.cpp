@@ -4,7 +4,7 @@
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
-#include "../noteZone/RecordingDrawing.h"
+#include "noteZone/RecordingDrawing.h"
 #include "support/Locator.h"
 #include "support/FakeClock.h"
 
