@@ -2,6 +2,8 @@
 // decodes and has the size its window or drawing needs; the music glyphs are transparent where the staff must show
 // through; the fretboard photographs run each string through its note spots, put the fret wires between the spots
 // and keep the background plain where the program writes over it.
+#include "noteZone/FretboardSpots.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -251,39 +253,11 @@ TEST(PicturesTest, NoteHeadsLetTheNoteColourShowOnlyThroughTheirHoles) {
 // The fretboard photographs. The program keeps its note spots for a 1000-wide photograph and scales them to the
 // photograph's width by integer division; a left-handed photograph is the mirror image, its spots at width - x.
 
-struct Spot {
-    int x, y;
-};
+using Spot = FretboardSpots::Spot;
 
-constexpr int STRINGS = 6;
-const Spot REG_SPOTS[STRINGS][20] = {
-    {{50, 42},  {123, 46}, {193, 50}, {261, 54}, {325, 57}, {384, 61}, {441, 64}, {494, 67}, {546, 70}, {592, 73},
-     {638, 76}, {682, 78}, {721, 80}, {760, 83}, {797, 85}, {831, 87}, {863, 89}, {893, 90}, {922, 92}, {949, 94}},
-    {{46, 56},   {120, 61},  {191, 65},  {259, 70},  {322, 74},  {382, 77}, {439, 81},
-     {492, 84},  {544, 87},  {592, 90},  {638, 93},  {681, 96},  {722, 98}, {760, 101},
-     {797, 103}, {831, 105}, {863, 107}, {895, 109}, {924, 111}, {950, 112}},
-    {{42, 72},   {116, 76},  {188, 81},  {256, 86},  {319, 90},  {380, 94},  {437, 98},
-     {490, 101}, {543, 105}, {591, 108}, {637, 111}, {681, 114}, {722, 117}, {760, 120},
-     {798, 122}, {832, 124}, {864, 127}, {896, 129}, {926, 131}, {952, 132}},
-    {{38, 88},   {112, 93},  {185, 98},  {253, 103}, {317, 107}, {377, 112}, {435, 116},
-     {489, 119}, {541, 123}, {590, 127}, {637, 130}, {680, 133}, {722, 136}, {760, 139},
-     {798, 141}, {833, 144}, {865, 146}, {898, 148}, {927, 151}, {954, 152}},
-    {{34, 104},  {108, 109}, {181, 115}, {250, 120}, {314, 124}, {375, 129}, {432, 133},
-     {487, 137}, {540, 141}, {589, 145}, {636, 149}, {680, 152}, {722, 155}, {760, 158},
-     {799, 161}, {834, 163}, {866, 166}, {899, 168}, {929, 170}, {956, 173}},
-    {{30, 120},  {104, 125}, {178, 131}, {246, 137}, {311, 142}, {372, 147}, {430, 151},
-     {485, 156}, {538, 160}, {588, 164}, {635, 168}, {679, 171}, {723, 175}, {761, 178},
-     {800, 181}, {835, 184}, {868, 186}, {901, 189}, {931, 191}, {959, 194}},
-};
-const Spot HARM_SPOTS[STRINGS][8] = {
-    // over frets 3.16, 3.86, 5, 7, 8.85, 12, 15.9, 19
-    {{280, 55}, {325, 58}, {393, 62}, {503, 68}, {594, 73}, {730, 81}, {868, 89}, {958, 95}},
-    {{278, 71}, {322, 74}, {391, 78}, {501, 85}, {593, 90}, {731, 99}, {868, 107}, {959, 113}},
-    {{275, 87}, {319, 90}, {389, 95}, {499, 102}, {592, 108}, {731, 118}, {869, 126}, {961, 133}},
-    {{272, 104}, {317, 107}, {386, 113}, {498, 120}, {591, 126}, {731, 137}, {870, 147}, {963, 153}},
-    {{269, 121}, {313, 125}, {384, 130}, {496, 138}, {590, 145}, {731, 156}, {871, 166}, {965, 174}},
-    {{265, 138}, {310, 142}, {381, 148}, {494, 157}, {589, 164}, {732, 176}, {873, 187}, {968, 195}},
-};
+constexpr int STRINGS = FretboardSpots::NUM_STRINGS;
+inline constexpr const auto& REG_SPOTS = FretboardSpots::REGULAR;
+inline constexpr const auto& HARM_SPOTS = FretboardSpots::HARMONIC;
 const int HARMONICS_ON_WIRES[] = {2, 3, 5, 7}; // frets 5, 7, 12 and 19
 
 struct Photograph {
