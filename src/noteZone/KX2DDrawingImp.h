@@ -107,6 +107,7 @@ private:
     void fillOval(QPainter& g, const QPoint& centre) const;
     void drawRing(QPainter& g, const QPoint& centre) const;
     void drawMuted(QPainter& g, const QPoint& centre) const;
+    void drawNoteShape(QPainter& g, const QPoint& centre, const GuitarNoteOcc& gno, const QColor& color) const;
     void drawPointer(QPainter& g, int fret) const;
     QRect pointerBox(int fret) const;
     QRect needClickBox();

@@ -46,6 +46,17 @@ void KX2DDrawingImp::drawMuted(QPainter& g, const QPoint& c) const {
     }
 }
 
+void KX2DDrawingImp::drawNoteShape(QPainter& g, const QPoint& c, const GuitarNoteOcc& gno, const QColor& color) const {
+    // An open string is a ring at the nut; a fretted note a filled oval.
+    if (static_cast<int>(gno.getFret()) == 0) {
+        usePen(g, color);
+        drawRing(g, c);
+    } else {
+        useFill(g, color);
+        fillOval(g, c);
+    }
+}
+
 // ---- Placed notes and the mouse marker ----
 
 void KX2DDrawingImp::draw(const GuitarNoteOcc& gno) {
@@ -70,12 +81,8 @@ void KX2DDrawingImp::draw(const GuitarNoteOcc& gno) {
     if (gno.getMuteIt()) {
         usePen(g, color);
         drawMuted(g, *spot);
-    } else if (static_cast<int>(gno.getFret()) == 0) {
-        usePen(g, color);
-        drawRing(g, *spot);
     } else {
-        useFill(g, color);
-        fillOval(g, *spot);
+        drawNoteShape(g, *spot, gno, color);
     }
     touched(markerBox(*spot));
 }
@@ -107,12 +114,8 @@ void KX2DDrawingImp::drawMouse(const GuitarNoteOcc& gno) {
     if (!selected) {
         usePen(g, color);
         g.drawEllipse(spot->x() + regOffX, spot->y() + regOffY, regWidth - 1, regHeight - 1);
-    } else if (static_cast<int>(gno.getFret()) == 0) {
-        usePen(g, color);
-        drawRing(g, *spot);
     } else {
-        useFill(g, color);
-        fillOval(g, *spot);
+        drawNoteShape(g, *spot, gno, color);
     }
     touched(markerBox(*spot));
 }
