@@ -1,12 +1,16 @@
 #include "operationModes/ProgramParts.h"
 
+#include "musicTheory/Clef.h"
+#include "musicTheory/KeySignature.h"
 #include "musicTheory/Note.h"
 #include "musicTheory/Scale.h"
+#include "musicTheory/Staff.h"
+#include "musicTheory/TimeSignature.h"
 #include "noteZone/KX2DDrawingImp.h"
+#include "noteZone/SheetMusic.h"
 #include "noteZone/VirtualGuitar.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/StandInMode.h"
-#include "operationModes/StandInStaff.h"
 #include "operationModes/StrumvalenMain.h"
 
 #include <QGuiApplication>
@@ -35,13 +39,21 @@ QSize ProgramParts::screenSize() {
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
                                                                  int handed) {
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
-    return std::make_unique<VirtualGuitar>(
+    auto fretboard = std::make_unique<VirtualGuitar>(
         control, width, height, 6, 19, 0, cMajor, handed, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
         KX2DDrawingImp::factory([&control](const QString& command) { control.processFile(command); }));
+    guitar = fretboard.get();
+    return fretboard;
 }
 
 std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control) {
-    return std::make_unique<StandInStaff>(control);
+    // The staff snaps the pointer onto pitches the fretboard can play, so it is made after the fretboard. Its
+    // first note group comes with it.
+    const Note c(Note::C);
+    return std::make_unique<SheetMusic>(
+        control, [&control](const QString& command) { control.processFile(command); }, 640, 210,
+        Clef(Clef::TREBLE8), Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4), Scale(c, Scale::MAJOR), 1,
+        guitar->getMaxSimultaneousNotes(), guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
 }
 
 std::unique_ptr<Mode> ProgramParts::makeMode(StrumvalenMain& control, const QString& label, int intervalType) {

@@ -3,6 +3,8 @@
 
 #include "operationModes/StrumvalenParts.h"
 
+class VirtualGuitar;
+
 /// The real screen, instruments and modes.
 class ProgramParts : public StrumvalenParts {
 public:
@@ -11,4 +13,7 @@ public:
                                                        int handed) override;
     std::unique_ptr<ControlledStaff> makeStaff(StrumvalenMain& control) override;
     std::unique_ptr<Mode> makeMode(StrumvalenMain& control, const QString& label, int intervalType) override;
+
+private:
+    VirtualGuitar* guitar = nullptr; // made first; owned by the controller
 };

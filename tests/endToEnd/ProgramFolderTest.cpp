@@ -106,8 +106,9 @@ TEST(ProgramFolderTest, CopiedElsewhereItFindsThePictureAndSoundBesideIt) {
 TEST(ProgramFolderTest, WithoutSoundsOrASoundDeviceItRunsInSilence) {
     CopiedProgram program;
     program.start(QStringLiteral("no-such-driver"));
-    // The staff window appears at the top of a 1024-wide screen once the start-up is over.
-    const QPoint insideStaff(173 + 320, 120);
+    // The staff window appears at the top of a 1024-wide screen once the start-up is over: its button strip,
+    // below the menu bar and the 160-pixel canvas, is purple.
+    const QPoint insideStaff(180, 205);
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(screenPixel(insideStaff), QColor(128, 130, 187)); }, 8000));
     EXPECT_EQ(program.process.state(), QProcess::Running);
     program.process.kill();

@@ -1,0 +1,29 @@
+#include "noteZone/AccPanel.h"
+
+#include "global/AppClass.h"
+
+#include <QHBoxLayout>
+#include <QPalette>
+
+namespace {
+
+constexpr int GAP = 5; // between buttons, and above the row
+
+} // namespace
+
+AccPanel::AccPanel(int panelWidth, int panelHeight) : dim(panelWidth, panelHeight), row(new QHBoxLayout(this)) {
+    setFixedSize(dim);
+    QPalette purple = palette();
+    purple.setColor(QPalette::Window, AppClass::PURPLE_BACK);
+    setPalette(purple);
+    setAutoFillBackground(true);
+    row->setContentsMargins(0, GAP, 0, GAP);
+    row->setSpacing(GAP);
+    row->addStretch();
+    row->addStretch();
+}
+
+void AccPanel::add(QWidget* button) {
+    // Between the two stretches, which keep the row centred.
+    row->insertWidget(row->count() - 1, button, 0, Qt::AlignVCenter);
+}
