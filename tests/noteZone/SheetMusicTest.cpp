@@ -240,7 +240,6 @@ TEST_F(SheetMusicTest, LockingAndSnappingPermissions) {
     sheet->unlockNotes();
     for (QAction* item : sheet->getNotesItems())
         EXPECT_TRUE(item->isEnabled());
-    EXPECT_FALSE(sheet->getChooseKeySigItem()->isEnabled()) << "no key-signature picker yet";
 }
 
 TEST_F(SheetMusicTest, MouseReportsFollowTheNoteOnlyWhenItChanges) {

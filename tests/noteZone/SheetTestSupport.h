@@ -1,5 +1,5 @@
-// Strumvalen Guitar tests - what the staff's tests share: notes by name, the guitar's places per pitch, a staff
-// built as the controller builds it, and a controller stand-in that writes down the staff's reports.
+// Strumvalen Guitar tests - what the staff's tests share: notes by name, the guitar's places per pitch and a staff
+// built as the controller builds it.
 #pragma once
 
 #include "musicTheory/Clef.h"
@@ -11,6 +11,7 @@
 #include "noteZone/InstrumentHistogram.h"
 #include "noteZone/NoteOcc.h"
 #include "noteZone/NoteZoneListener.h"
+#include "noteZone/RecordingListener.h"
 #include "noteZone/SheetMusic.h"
 #include "support/Locator.h"
 #include "support/ProgramFolder.h"
@@ -22,11 +23,6 @@
 #include <ostream>
 #include <string_view>
 #include <vector>
-
-/// Lets test failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace sheettest {
 
@@ -48,12 +44,6 @@ inline NoteOcc occOf(std::string_view name, int occurrence = 0, int type = NoteO
     return NoteOcc(noteOf(name), occurrence, type, false);
 }
 
-/// "Cs4(61)(0)" for a regular occurrence, "Cs4(61)(0)h" for a harmonic.
-inline QString occText(const NoteOcc& occ) {
-    return QString::fromStdString(occ.Note::toString()) + QStringLiteral("(%1)").arg(occ.getOccurrence()) +
-           (occ.getType() == NoteOcc::HARMONIC ? QStringLiteral("h") : QString());
-}
-
 /// The places per pitch of the standard-tuned six-string, nineteen-fret guitar, an 40..83: fretted notes and
 /// natural harmonics.
 inline InstrumentHistogram guitarHistogram() {
@@ -70,38 +60,6 @@ inline void useProgramPictures() {
     static const bool copied = (folder.copyProgramData(), true);
     (void)copied;
 }
-
-/// Writes down every report of the staff, one line each ("move E3(52)(0)", "down 2 C4(60)(1)", "input 1").
-class RecordingListener : public NoteZoneListener {
-public:
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override {
-        note(zone, occ, QStringLiteral("down %1 ").arg(pressCode));
-    }
-    void processDrag(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("drag ")); }
-    void processUp(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("up ")); }
-    void processMove(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("move ")); }
-    void processEnter(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("enter ")); }
-    void processExit(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("exit ")); }
-    void processScaleChange(NoteZone* zone, Scale*) override {
-        zones.push_back(zone);
-        reports << QStringLiteral("scale");
-    }
-    void processInputTypeChange(NoteZone* zone, int inputType) override {
-        zones.push_back(zone);
-        reports << QStringLiteral("input %1").arg(inputType);
-    }
-
-    QStringList reports;
-    std::vector<NoteZone*> zones;
-    std::vector<NoteOcc*> occurrences;
-
-private:
-    void note(NoteZone* zone, NoteOcc* occ, const QString& what) {
-        zones.push_back(zone);
-        occurrences.push_back(occ);
-        reports << what + occText(*occ);
-    }
-};
 
 /// The staff as the controller builds it (640 x 210, octave treble clef, 4/4, one measure, six notes at most,
 /// B1..C6), in the major key of `keyNote`, with the guitar's places unless others are given.
