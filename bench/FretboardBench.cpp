@@ -1,9 +1,9 @@
 // Speed of the fretboard model: a mouse move turned into the new mouse marker, with every equivalent place shown.
 // The hit test is the drawing's and is left out: the stand-in drawing reads the point as (string, fret) and draws
 // nothing, so what is measured is the model's own work from the move to the last marker call.
+#include "MarkerFollower.h"
 #include "musicTheory/Scale.h"
 #include "noteZone/FrettedDrawing.h"
-#include "noteZone/NoteZoneListener.h"
 #include "noteZone/VirtualGuitar.h"
 
 #include <benchmark/benchmark.h>
@@ -36,26 +36,13 @@ public:
     long calls = 0;
 };
 
-/// Moves the marker to wherever the mouse went, as the exploring mode does.
-class MarkerMode : public NoteZoneListener {
-public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
-    void processDrag(NoteZone*, NoteOcc*) override {}
-    void processUp(NoteZone*, NoteOcc*) override {}
-    void processMove(NoteZone* zone, NoteOcc* occ) override { zone->modifyMouseNoteOcc(occ); }
-    void processEnter(NoteZone*, NoteOcc*) override {}
-    void processExit(NoteZone*, NoteOcc*) override {}
-    void processScaleChange(NoteZone*, Scale*) override {}
-    void processInputTypeChange(NoteZone*, int) override {}
-};
-
 /// A walk over the neck in which every step reaches another place; most pitches have three to five places.
 constexpr std::array<QPoint, 8> walk{QPoint(2, 5), QPoint(3, 7),  QPoint(1, 8), QPoint(4, 10),
                                      QPoint(0, 3), QPoint(5, 12), QPoint(2, 9), QPoint(3, 2)};
 
 /// Argument: notes placed on the neck, which are drawn again each time the marker is cleared.
 void mouseMoveToMarker(benchmark::State& state) {
-    MarkerMode mode;
+    MarkerFollower mode;
     CountingDrawing* drawing = nullptr;
     VirtualGuitar guitar(mode, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
                          VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,

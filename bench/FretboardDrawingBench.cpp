@@ -3,10 +3,10 @@
 // pitch), on an empty board and with the 20 notes placed (clearing the marker redraws the placed notes).
 //
 // Uses the program's photographs from STRUMVALEN_CODEBASE, or else from the build's program folder.
+#include "MarkerFollower.h"
 #include "global/AppClass.h"
 #include "musicTheory/Scale.h"
 #include "noteZone/KX2DDrawingImp.h"
-#include "noteZone/NoteZoneListener.h"
 #include "noteZone/VirtualGuitar.h"
 
 #include <benchmark/benchmark.h>
@@ -17,19 +17,6 @@
 #include <memory>
 
 namespace {
-
-/// Lets the mouse marker follow the mouse, as Explore Music does.
-class Following : public NoteZoneListener {
-public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
-    void processDrag(NoteZone*, NoteOcc*) override {}
-    void processUp(NoteZone*, NoteOcc*) override {}
-    void processMove(NoteZone* zone, NoteOcc* occ) override { zone->modifyMouseNoteOcc(occ); }
-    void processEnter(NoteZone*, NoteOcc*) override {}
-    void processExit(NoteZone*, NoteOcc*) override {}
-    void processScaleChange(NoteZone*, Scale*) override {}
-    void processInputTypeChange(NoteZone*, int) override {}
-};
 
 struct Board {
     Board() {
@@ -56,7 +43,7 @@ struct Board {
         }
     }
 
-    Following listener;
+    MarkerFollower listener;
     KX2DDrawingImp* drawing = nullptr;
     std::unique_ptr<VirtualGuitar> guitar;
 };

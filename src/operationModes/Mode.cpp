@@ -111,11 +111,8 @@ void Mode::createModeItems(QMenuBar* bar) {
 bool Mode::checkModeAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ABOUT) {
-        if (SplashFrame* splash = mainControl.getSplashFrame()) {
-            splash->setVisible(true);
-            splash->raise();
-            splash->setFixedSize(splash->size());
-        }
+        if (SplashFrame* splash = mainControl.getSplashFrame())
+            StrumvalenMain::showWindow(splash);
         AppClass::getAudioClip(QStringLiteral("samples/Melkin/splash.au"))->play();
         return true;
     }
@@ -140,9 +137,7 @@ void Mode::showLuthier() {
     SplashFrame& luthier = mainControl.getLuthierFrame();
     const QSize screen = mainControl.getScreenSize();
     luthier.move((screen.width() - 200) / 2, (screen.height() - 200) / 2);
-    luthier.setVisible(true);
-    luthier.raise();
-    luthier.setFixedSize(luthier.size());
+    StrumvalenMain::showWindow(&luthier);
     AppClass::getAudioClip(QStringLiteral("samples/Melkin/luthier.au"))->play();
 }
 

@@ -3,8 +3,8 @@
 #include "global/AppClass.h"
 #include "global/Pause.h"
 #include "global/sound/AudioClip.h"
-#include "operationModes/ControlledFretboard.h"
 #include "operationModes/CommandLabels.h"
+#include "operationModes/ControlledFretboard.h"
 #include "operationModes/ControlledStaff.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashCanvas.h"
@@ -24,18 +24,15 @@ const std::array<StrumvalenMain::ModeEntry, 12> StrumvalenMain::modeTable{{
     {Mode::EXPLORE_CHORDS_ID, &StrumvalenMain::exploreChordsMode, 0, 0},
     {Mode::EXPLORE_SCALES_ID, &StrumvalenMain::exploreScalesMode, 0, 0},
     {Mode::LEARN_NOTES_ID, &StrumvalenMain::learnNotesMode, 0, Enigma::PROG_LEARN_NOTES_ID},
-    {Mode::LEARN_HARMONICS_ID, &StrumvalenMain::learnHarmonicsMode, 0,
-     Enigma::PROG_LEARN_HARMONICS_ID},
+    {Mode::LEARN_HARMONICS_ID, &StrumvalenMain::learnHarmonicsMode, 0, Enigma::PROG_LEARN_HARMONICS_ID},
     {Mode::PERFECT_PITCH_ID, &StrumvalenMain::perfectPitchMode, 0, Enigma::PROG_PERFECT_PITCH_ID},
     {Mode::RELATIVE_PITCH_ID, &StrumvalenMain::relativePitchMode, 0, Enigma::PROG_RELATIVE_PITCH_ID},
     {Mode::INTERVAL_NAMES_ID, &StrumvalenMain::intervalNamesMode, 1, Enigma::PROG_INTERVAL_NAMES_ID},
-    {Mode::INTERVAL_NOTATION_ID, &StrumvalenMain::intervalNotationMode, 2,
-     Enigma::PROG_INTERVAL_NOTATION_ID},
+    {Mode::INTERVAL_NOTATION_ID, &StrumvalenMain::intervalNotationMode, 2, Enigma::PROG_INTERVAL_NOTATION_ID},
     {Mode::INTERVAL_FRETS_ID, &StrumvalenMain::intervalFretsMode, 3, Enigma::PROG_INTERVAL_FRETS_ID},
     {Mode::INTERVAL_EAR_TRAINING_ID, &StrumvalenMain::intervalEarTrainingMode, 4,
      Enigma::PROG_INTERVAL_EAR_TRAINING_ID},
-    {Mode::PLAY_TUNES_ANYWHERE_ID, &StrumvalenMain::playTunesAnywhereMode, 0,
-     Enigma::PROG_PLAY_TUNES_ANYWHERE_ID},
+    {Mode::PLAY_TUNES_ANYWHERE_ID, &StrumvalenMain::playTunesAnywhereMode, 0, Enigma::PROG_PLAY_TUNES_ANYWHERE_ID},
 }};
 
 StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts) : parts(std::move(programParts)) {}
@@ -156,6 +153,10 @@ void StrumvalenMain::locateAll() {
 
 void StrumvalenMain::showWindow(QWidget* window) {
     window->setVisible(true);
+    bringToFront(window);
+}
+
+void StrumvalenMain::bringToFront(QWidget* window) {
     window->raise();
     window->setFixedSize(window->size());
 }
@@ -171,10 +172,8 @@ void StrumvalenMain::showAll() {
         sheetMusic->showKeySigPicker();
     if (modeInUse) {
         modeInUse->setVisible(true);
-        if (modeInUse->padre) {
-            modeInUse->padre->raise();
-            modeInUse->padre->setFixedSize(modeInUse->padre->size());
-        }
+        if (modeInUse->padre)
+            bringToFront(modeInUse->padre);
     }
     if (veryFirstTime) {
         veryFirstTime = false;
@@ -260,10 +259,8 @@ void StrumvalenMain::processModeChange(const QString& label) {
         modeInUse->padre->move(location);
     modeInUse->setVisible(true);
     modeInUse->userMenuOptionsEnable(isUserLoggedOn());
-    if (modeInUse->padre) {
-        modeInUse->padre->raise();
-        modeInUse->padre->setFixedSize(modeInUse->padre->size());
-    }
+    if (modeInUse->padre)
+        bringToFront(modeInUse->padre);
 }
 
 Mode* StrumvalenMain::getMode(int modeId) const {

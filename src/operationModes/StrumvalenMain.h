@@ -102,6 +102,11 @@ public:
 
     static const std::array<QString, 15> keyNames;
 
+    /// Shows a window, raises it and fixes its size: how every window of the program comes to the front.
+    static void showWindow(QWidget* window);
+    /// Raises a shown window and fixes its size.
+    static void bringToFront(QWidget* window);
+
 private:
     /// One row of the Mode menu: the mode's identifier (which gives its label), the field that keeps the
     /// mode, and its quiz block.
@@ -113,7 +118,6 @@ private:
     };
     static const std::array<ModeEntry, 12> modeTable;
 
-    static void showWindow(QWidget* window);
     void openLogOnDialog();
 
     std::unique_ptr<StrumvalenParts> parts;
