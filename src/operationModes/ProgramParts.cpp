@@ -21,11 +21,15 @@
 
 namespace {
 
-using ModeFactory = std::unique_ptr<Mode> (*)(StrumvalenMain& control, const QString& label, int intervalType);
+/// Makes one mode on the two instruments (the interval and chord zones are not built yet).
+using ModeFactory = std::unique_ptr<Mode> (*)(StrumvalenMain& control, const QString& label, int intervalType,
+                                              NoteZoneSheetMusic* staff, NoteZoneInstrument* fretboard);
 
 /// The modes that are built, by Mode-menu label; every other label gets a stand-in.
 const std::map<QString, ModeFactory>& modeFactories() {
-    static const std::map<QString, ModeFactory> factories{};
+    static const std::map<QString, ModeFactory> factories{
+        // Registered modes go here, one line each: {label, factory}.
+    };
     return factories;
 }
 
@@ -50,15 +54,17 @@ std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control
     // The staff snaps the pointer onto pitches the fretboard can play, so it is made after the fretboard. Its
     // first note group comes with it.
     const Note c(Note::C);
-    return std::make_unique<SheetMusic>(
+    auto sheet = std::make_unique<SheetMusic>(
         control, [&control](const QString& command) { control.processFile(command); }, 640, 210,
         Clef(Clef::TREBLE8), Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4), Scale(c, Scale::MAJOR), 1,
         guitar->getMaxSimultaneousNotes(), guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
+    staff = sheet.get();
+    return sheet;
 }
 
 std::unique_ptr<Mode> ProgramParts::makeMode(StrumvalenMain& control, const QString& label, int intervalType) {
     if (auto found = modeFactories().find(label); found != modeFactories().end())
-        return found->second(control, label, intervalType);
+        return found->second(control, label, intervalType, staff, guitar);
     const auto& modes = CommandLabels::MODES;
     const int id = static_cast<int>(std::find(modes.begin(), modes.end(), label) - modes.begin());
     return std::make_unique<StandInMode>(control, label, id);

@@ -3,6 +3,7 @@
 
 #include "operationModes/StrumvalenParts.h"
 
+class SheetMusic;
 class VirtualGuitar;
 
 /// The real screen, instruments and modes.
@@ -16,4 +17,5 @@ public:
 
 private:
     VirtualGuitar* guitar = nullptr; // made first; owned by the controller
+    SheetMusic* staff = nullptr;     // owned by the controller
 };
