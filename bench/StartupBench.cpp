@@ -2,6 +2,8 @@
 // Runs on the X display named by DISPLAY (an Xvfb is fine); each iteration starts and kills one process.
 #include <benchmark/benchmark.h>
 
+#include "XWindows.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -16,23 +18,6 @@
 extern char** environ;
 
 namespace {
-
-std::set<xcb_window_t> viewableWindows(xcb_connection_t* connection, xcb_window_t root) {
-    std::set<xcb_window_t> viewable;
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
-    if (!tree)
-        return viewable;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr),
-            &std::free);
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-            viewable.insert(children[i]);
-    }
-    return viewable;
-}
 
 void processStartToFirstWindow(benchmark::State& state) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

@@ -1,5 +1,7 @@
 // The committed sounds, as the built program's folder holds them: every file the program names is there and
 // decodes, every note and harmonic sounds the pitch its name promises, every tune ends before what follows it.
+#include "support/PitchMeter.h"
+
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
@@ -112,82 +114,6 @@ float peakOf(const std::vector<float>& samples, std::size_t from, std::size_t to
     return peak;
 }
 
-/// The fundamental of a steady stretch, found with the difference function of the YIN estimator: the first lag
-/// whose normalised difference dips under a threshold is the period (earlier dips than the true one do not
-/// occur, later ones are its multiples). The period is then refined at the multiple of it nearest 1500 samples,
-/// where an error of a fraction of a sample costs few cents even for the highest harmonics (11 samples a period).
-class PitchMeter {
-public:
-    static constexpr std::size_t WINDOW = 4096;
-    static constexpr int MIN_LAG = 4; // 5500 Hz
-    static constexpr int MAX_LAG = RATE / 60;
-    static constexpr int REFINE_LAG = 1500;
-    static constexpr std::size_t NEEDED = WINDOW + REFINE_LAG + MAX_LAG;
-
-    PitchMeter(const std::vector<float>& samples, std::size_t start) : x(samples), from(start) {}
-
-    /// Hz, or 0 when the stretch is too short.
-    double fundamentalHz() const {
-        if (from + NEEDED > x.size()) {
-            return 0.0;
-        }
-        const double period = coarsePeriod();
-        const int multiple = std::max(1, int(REFINE_LAG / period));
-        const int guess = int(std::lround(multiple * period));
-        int best = guess;
-        for (int lag = guess - 3; lag <= guess + 3; ++lag) {
-            if (difference(lag) < difference(best)) {
-                best = lag;
-            }
-        }
-        return RATE / (interpolatedMinimum(best) / multiple);
-    }
-
-private:
-    double difference(int lag) const {
-        double sum = 0.0;
-        for (std::size_t j = 0; j < WINDOW; ++j) {
-            const double delta = double(x[from + j]) - x[from + j + lag];
-            sum += delta * delta;
-        }
-        return sum;
-    }
-
-    double coarsePeriod() const {
-        std::vector<double> normalised(MAX_LAG + 2, 1.0);
-        double running = 0.0;
-        for (int lag = 1; lag <= MAX_LAG + 1; ++lag) {
-            const double d = difference(lag);
-            running += d;
-            normalised[lag] = running > 0.0 ? d * lag / running : 1.0;
-        }
-        int lag = MIN_LAG;
-        while (lag < MAX_LAG && normalised[lag] >= 0.2) {
-            ++lag;
-        }
-        if (lag == MAX_LAG) {
-            lag =
-                int(std::min_element(normalised.begin() + MIN_LAG, normalised.begin() + MAX_LAG) - normalised.begin());
-        }
-        while (lag < MAX_LAG && normalised[lag + 1] < normalised[lag]) {
-            ++lag;
-        }
-        return interpolatedMinimum(lag);
-    }
-
-    /// The lag of the parabola's vertex through the differences at lag - 1, lag, lag + 1.
-    double interpolatedMinimum(int lag) const {
-        const double a = difference(lag - 1);
-        const double b = difference(lag);
-        const double c = difference(lag + 1);
-        const double curve = a - 2.0 * b + c;
-        return curve > 0.0 ? lag + 0.5 * (a - c) / curve : lag;
-    }
-
-    const std::vector<float>& x;
-    std::size_t from;
-};
-
 double centsFrom(double hz, double an) {
     return 1200.0 * std::log2(hz / (440.0 * std::pow(2.0, (an - 69.0) / 12.0)));
 }
@@ -206,7 +132,7 @@ ErrorRange expectPitches(const std::vector<NamedSound>& sounds) {
     for (const NamedSound& sound : sounds) {
         SCOPED_TRACE(sound.name);
         const Recording recording = load(sound.name);
-        const double hz = PitchMeter(recording.samples, steadyStart).fundamentalHz();
+        const double hz = PitchMeter(recording.samples, steadyStart, RATE).fundamentalHz();
         EXPECT_GT(hz, 0.0) << "missing or too short to measure";
         if (hz <= 0.0) {
             continue;

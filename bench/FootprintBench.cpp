@@ -1,0 +1,131 @@
+// Strumvalen Guitar - what the running program costs: its memory once started, and the processor time it and
+// the sound server use while the student does nothing for 10 s.
+// Runs on the X display named by DISPLAY (an Xvfb is fine) with the machine's own sound output.
+#include <benchmark/benchmark.h>
+
+#include "XWindows.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Resident memory of a process, in MiB.
+double residentMiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+/// Processor time a process has used (user and system), in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t afterName = text.rfind(')');
+    if (afterName == std::string::npos)
+        return 0.0;
+    std::istringstream fields(text.substr(afterName + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14 || i == 15)
+            ticks += std::stol(field);
+    }
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The sound server's process (PulseAudio or PipeWire), or 0 when none runs.
+pid_t soundServer() {
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return 0;
+    pid_t found = 0;
+    while (const dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0)
+            continue;
+        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "pulseaudio" || name == "pipewire-pulse" || name == "pipewire") {
+            found = pid;
+            break;
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+/// Starts the program and waits for its three main windows; 0 when they did not come within 30 s.
+pid_t startProgram(xcb_connection_t* connection, xcb_window_t root) {
+    char program[] = STRUMVALEN_PROGRAM;
+    char* argv[] = {program, nullptr};
+    const std::set<xcb_window_t> before = viewableWindows(connection, root);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
+        return 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 30s) {
+        size_t added = 0;
+        for (xcb_window_t window : viewableWindows(connection, root))
+            added += before.count(window) ? 0 : 1;
+        if (added >= 3)
+            return pid;
+        std::this_thread::sleep_for(10ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 0;
+}
+
+void idleProgram(benchmark::State& state) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        state.SkipWithError("needs an X display (DISPLAY)");
+        xcb_disconnect(connection);
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const pid_t server = soundServer();
+
+    for (auto _ : state) {
+        const pid_t pid = startProgram(connection, root);
+        if (pid == 0) {
+            state.SkipWithError("the program's windows did not appear within 30 s");
+            break;
+        }
+        std::this_thread::sleep_for(3s); // the splash tune ends; nothing else is going on
+        state.counters["rss_MiB"] = residentMiB(pid);
+        const double programBefore = cpuSeconds(pid);
+        const double serverBefore = server ? cpuSeconds(server) : 0.0;
+        std::this_thread::sleep_for(10s);
+        state.counters["idle10s_program_cpu_s"] = cpuSeconds(pid) - programBefore;
+        state.counters["idle10s_server_cpu_s"] = server ? cpuSeconds(server) - serverBefore : 0.0;
+        state.counters["sound_server_found"] = server ? 1 : 0;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    xcb_disconnect(connection);
+}
+
+} // namespace
+
+BENCHMARK(idleProgram)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_MAIN();

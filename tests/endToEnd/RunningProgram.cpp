@@ -1,0 +1,96 @@
+#include "endToEnd/RunningProgram.h"
+
+#include "global/sound/SoundEngine.h"
+#include "global/sound/SoundFixtures.h"
+#include "noteZone/FretboardSpots.h"
+#include "noteZone/GuitarCanvas.h"
+#include "noteZone/NoteOcc.h"
+#include "noteZone/SheetMusic.h"
+#include "noteZone/VirtualGuitar.h"
+#include "operationModes/Mode.h"
+#include "operationModes/ProgramParts.h"
+#include "operationModes/SplashFrame.h"
+#include "support/Locator.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+/// The environment the program's pieces read when they are first made, set before any of them is.
+QString prepareEnvironment(const QTemporaryDir& folder) {
+    qputenv("STRUMVALEN_CODEBASE", qgetenv("STRUMVALEN_TEST_DATA"));
+    const QString soundFile = folder.filePath(QStringLiteral("played.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", soundFile.toLocal8Bit());
+    ensureAppClass();
+    return soundFile;
+}
+
+bool isShown(QWidget* window) {
+    return window && window->isVisible();
+}
+
+} // namespace
+
+RunningProgram::RunningProgram() : soundFile(prepareEnvironment(folder)), main(std::make_unique<ProgramParts>()) {
+    main.go();
+}
+
+RunningProgram::~RunningProgram() = default;
+
+bool RunningProgram::waitForMainWindows(int ms) {
+    return QTest::qWaitFor(
+        [this] {
+            return !isShown(main.getSplashFrame()) && isShown(main.getSheetMusic()->getFrame()) &&
+                   isShown(mode().padre) && isShown(main.getVirtualGuitar()->getFrame());
+        },
+        ms);
+}
+
+VirtualGuitar& RunningProgram::guitar() {
+    return dynamic_cast<VirtualGuitar&>(*main.getVirtualGuitar());
+}
+
+SheetMusic& RunningProgram::staff() {
+    return dynamic_cast<SheetMusic&>(*main.getSheetMusic());
+}
+
+GuitarCanvas& RunningProgram::guitarCanvas() {
+    return *guitar().getFrame()->findChild<GuitarCanvas*>();
+}
+
+QPoint RunningProgram::canvasPointOf(int string, int fret) {
+    const FretboardSpots::Spot spot = FretboardSpots::REGULAR[static_cast<size_t>(string)][static_cast<size_t>(fret)];
+    const double scale = guitarCanvas().width() / 1000.0;
+    return {static_cast<int>(spot.x * scale), static_cast<int>(spot.y * scale)};
+}
+
+QPoint RunningProgram::screenPointOf(int string, int fret) {
+    return guitarCanvas().mapToGlobal(canvasPointOf(string, fret));
+}
+
+NoteOcc RunningProgram::noteAt(int string, int fret) {
+    NoteOcc found;
+    const QPoint at = canvasPointOf(string, fret);
+    guitar().pointToNoteOcc(at.x(), at.y(), found);
+    return found;
+}
+
+void RunningProgram::runFor(int ms) {
+    QTest::qWait(ms);
+}
+
+std::vector<float> RunningProgram::recording() const {
+    return readRecording(soundFile, SoundEngine::instance().deviceChannels());
+}
+
+int RunningProgram::rate() const {
+    return SoundEngine::instance().deviceRate();
+}
+
+std::size_t RunningProgram::framesRendered() const {
+    return static_cast<std::size_t>(SoundEngine::instance().framesRendered());
+}

@@ -1,0 +1,60 @@
+// Strumvalen Guitar tests - the whole program running inside a test, on the X display.
+#pragma once
+
+#include "operationModes/StrumvalenMain.h"
+
+#include <QPoint>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+class GuitarCanvas;
+class Mode;
+class NoteOcc;
+class SheetMusic;
+class VirtualGuitar;
+
+/// Starts the program as its main does (the resource locator on the program's folder, the controller with the
+/// real screen, instruments and modes, `go`), with its sound written by SDL's disk driver to a file the test
+/// reads back. The shipped program has no test hooks: the test drives it with real X input and reads the
+/// models in this process. One per test process: the sound engine and the locator live until exit.
+class RunningProgram {
+public:
+    RunningProgram();
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    /// Runs the event loop until the splash has gone and the staff, mode and fretboard windows are shown;
+    /// false when that takes longer than `ms`.
+    bool waitForMainWindows(int ms = 20000);
+
+    StrumvalenMain& control() { return main; }
+    VirtualGuitar& guitar();
+    SheetMusic& staff();
+    Mode& mode() { return *main.getModeInUse(); }
+    GuitarCanvas& guitarCanvas();
+
+    /// Where on the screen the pointer must go to reach a regular place of the fretboard (string 0 is the
+    /// first string, fret 0 the open string).
+    QPoint screenPointOf(int string, int fret);
+    /// The note the fretboard's own hit test finds at that place.
+    NoteOcc noteAt(int string, int fret);
+
+    /// Runs the event loop for `ms` milliseconds.
+    static void runFor(int ms);
+
+    /// The sound played so far, as mono frames at `rate()`.
+    std::vector<float> recording() const;
+    int rate() const;
+    /// Frames the sound engine has rendered so far: what plays from now on starts at or after this frame.
+    std::size_t framesRendered() const;
+
+private:
+    QPoint canvasPointOf(int string, int fret);
+
+    QTemporaryDir folder;
+    QString soundFile;
+    StrumvalenMain main;
+};

@@ -1,0 +1,100 @@
+// Starting the program and quitting it, as a student does: the splash, then the three windows where the
+// screen's size puts them; Quit from the File menu ends the process after its closing sound.
+#include "endToEnd/RunningProgram.h"
+#include "endToEnd/XInput.h"
+#include "global/sound/SoundFixtures.h"
+#include "operationModes/ControlledFretboard.h"
+#include "operationModes/ControlledStaff.h"
+#include "operationModes/Mode.h"
+#include "operationModes/SplashFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+TEST(StartUpEndToEndTest, SplashCentredThenTheThreeWindowsAtTheirPlaces) {
+    RunningProgram program;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    ASSERT_EQ(screen, QSize(1024, 768)) << "the test command starts a 1024 x 768 screen";
+
+    SplashFrame* splash = program.control().getSplashFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    EXPECT_EQ(splash->geometry().center(), QRect(QPoint(0, 0), screen).center());
+    EXPECT_EQ(splash->minimumSize(), splash->maximumSize()) << "the splash is not resizable";
+
+    ASSERT_TRUE(program.waitForMainWindows());
+    EXPECT_FALSE(splash->isVisible());
+    const StrumvalenMain::Placement place = StrumvalenMain::placementForScreenWidth(screen.width());
+    EXPECT_EQ(program.control().getSheetMusic()->getFrame()->pos(), place.staff);
+    EXPECT_EQ(program.mode().padre->pos(), place.mode);
+    EXPECT_EQ(program.control().getVirtualGuitar()->getFrame()->pos(), place.fretboard);
+    EXPECT_EQ(program.mode().getLabel(), QStringLiteral("Explore Music"));
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{program.control().getSheetMusic()->getFrame(), program.mode().padre,
+                                         program.control().getVirtualGuitar()->getFrame()}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(window->frameGeometry()));
+    }
+}
+
+/// The shipped program, started in a process of its own, since Quit ends the process.
+class ShippedProgram {
+public:
+    ShippedProgram() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), soundFile());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(STRUMVALEN_PROGRAM), {});
+    }
+    ~ShippedProgram() {
+        process.kill();
+        process.waitForFinished();
+    }
+    QString soundFile() const { return folder.filePath(QStringLiteral("played.raw")); }
+
+    QTemporaryDir folder;
+    QProcess process;
+};
+
+TEST(StartUpEndToEndTest, QuitFromTheFileMenuEndsTheProgramAfterItsClosingSound) {
+    ShippedProgram program;
+    ASSERT_TRUE(program.process.waitForStarted());
+    // The mode window appears once the splash has gone; its menu bar's first entry is File.
+    const QString modeWindow = QStringLiteral("Explore Music");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return XInput::xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), modeWindow});
+        },
+        20000));
+    const QPoint modeAt = StrumvalenMain::placementForScreenWidth(1024).mode;
+    ASSERT_TRUE(XInput::moveTo(modeAt + QPoint(18, 10)));
+    ASSERT_TRUE(XInput::click());
+    QTest::qWait(500);
+    // From the open menu, Up reaches its last entry, Quit.
+    ASSERT_TRUE(XInput::key(QStringLiteral("Up")));
+    ASSERT_TRUE(XInput::key(QStringLiteral("Return")));
+
+    ASSERT_TRUE(program.process.waitForFinished(20000)) << "the program did not end";
+    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process.exitCode(), 0);
+    // The splash tune, then silence, then the closing tune: the recording ends with sound after a quiet stretch.
+    const std::vector<float> played = readRecording(program.soundFile(), 2);
+    const std::ptrdiff_t lastLoud = lastAbove(played, 0.05f);
+    ASSERT_GT(lastLoud, 0);
+    EXPECT_GT(static_cast<std::size_t>(lastLoud), played.size() - played.size() / 4)
+        << "no closing sound at the end of the recording";
+}
+
+} // namespace
