@@ -1,0 +1,99 @@
+#include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
+
+#include "global/AppClass.h"
+#include "noteZone/ImageButton.h"
+#include "operationModes/virtualGuitarOpModes/ModeFrame.h"
+#include "operationModes/virtualGuitarOpModes/NameCanvas.h"
+#include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
+#include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
+
+#include <QHBoxLayout>
+#include <QPalette>
+
+namespace {
+// A centred row with 5-pixel gaps, 5 pixels below the top edge; shorter parts are centred on the buttons.
+constexpr int GAP = 5;
+constexpr int ROW_HEIGHT = 28;
+} // namespace
+
+GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, const QString& imageFile,
+                                       bool showLesson, bool useIntervals, bool playAgain)
+    : dim(width, height) {
+    setFixedSize(dim);
+    setAutoFillBackground(true);
+    QPalette purple = palette();
+    purple.setColor(QPalette::Window, AppClass::PURPLE_BACK);
+    setPalette(purple);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, GAP, 0, qMax(0, height - GAP - ROW_HEIGHT));
+    row->setSpacing(GAP);
+    row->addStretch();
+    const auto add = [&](QWidget* part) {
+        row->addWidget(part, 0, Qt::AlignVCenter);
+        return part;
+    };
+    const auto addButton = [&](ImageButton* button) {
+        button->setActionGuy(&mode);
+        add(button);
+        return button;
+    };
+
+    if (const QImage* picture = loadedPicture(imageFile))
+        moreInfo = addButton(new ImageButton(QString(ModeFrame::MORE_INFO), picture, true, QSize(134, 28), true));
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/ShowLesson.gif")); picture && showLesson)
+        show = addButton(
+            new ImageButton(QString(ModeFrame::DO_NADA), QString(SHOW_LESSON), picture, false, QSize(100, 28)));
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Replay.gif")); picture && playAgain)
+        replay = addButton(new ImageButton(QString(PLAY_AGAIN), QString(STOP_THAT), picture, false, QSize(60, 28)));
+    if (!useIntervals) {
+        nc = new NoteCanvas(60, 28);
+        add(nc);
+    }
+    pc = new ProgressCanvas(75, 10);
+    add(pc);
+    add(new NameCanvas(44, 28, QStringLiteral("images/modes/Done.gif")));
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Next.gif")); picture && useIntervals)
+        next = addButton(new ImageButton(QString(NEXT), QString(ModeFrame::DO_NADA), picture, false, QSize(60, 28)));
+    row->addStretch();
+}
+
+const QImage* GuessFretModePanel::loadedPicture(const QString& pictureFile) {
+    const QImage* picture = AppClass::getImage(pictureFile);
+    return picture && !picture->isNull() ? picture : nullptr;
+}
+
+bool GuessFretModePanel::getMoreInfo() const {
+    return moreInfo && moreInfo->getState();
+}
+
+void GuessFretModePanel::setMoreInfo(bool on) {
+    if (moreInfo)
+        moreInfo->setState(on);
+}
+
+void GuessFretModePanel::setMouseNoteOcc(const Note& note) {
+    if (nc)
+        nc->setMouseNoteOcc(note);
+}
+
+void GuessFretModePanel::clearMouseNoteOcc(const Note& note) {
+    if (nc)
+        nc->clearMouseNoteOcc(note);
+}
+
+void GuessFretModePanel::setProgress(int progress, int maxProgress) {
+    pc->setProgress(progress, maxProgress);
+}
+
+void GuessFretModePanel::disableNext() {
+    if (next)
+        next->doDisable();
+}
+
+void GuessFretModePanel::enableNext() {
+    if (!next)
+        return;
+    next->doEnable();
+    next->setState(false);
+}

@@ -1,0 +1,89 @@
+#include "operationModes/virtualGuitarOpModes/ModeFrame.h"
+
+#include "operationModes/CommandLabels.h"
+#include "operationModes/StrumvalenMain.h"
+#include "operationModes/virtualGuitarOpModes/PictureCanvas.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+ModeFrame::ModeFrame(const QString& title, int width, int height, FileCommand controller)
+    : frameWidth(width), frameHeight(height), fileCommand(std::move(controller)), bar(new QMenuBar(this)),
+      layout(new QVBoxLayout(this)) {
+    setWindowTitle(title);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+}
+
+ModeFrame::FileCommand ModeFrame::processFileOf(StrumvalenMain& controller) {
+    return [&controller](const QString& command) {
+        controller.processFile(command);
+    };
+}
+
+void ModeFrame::setParts(QWidget* bannerCanvas, QWidget* centre, QWidget* buttonRow) {
+    banner = bannerCanvas;
+    layout->addWidget(banner);
+    if (centre)
+        layout->addWidget(centre);
+    layout->addWidget(buttonRow);
+    setFixedSize(getPreferredSize());
+}
+
+// The window changes by as much as the banner does, so asking twice for the same height changes nothing
+// (the mode applies the student's stored choice on top of the state the window already shows).
+void ModeFrame::setInfoHeight(int h) {
+    if (!banner)
+        return;
+    const int before = banner->minimumHeight();
+    if (auto* canvas = qobject_cast<PictureCanvas*>(banner))
+        canvas->setDim(frameWidth, h);
+    else
+        banner->setFixedSize(frameWidth, h);
+
+    const QSize now = size();
+    const QSize after(now.width(), now.height() + h - before);
+    dim.setHeight(after.height());
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(after);
+    } else {
+        layout->activate();
+        setMinimumSize(layout->totalMinimumSize());
+        resize(after);
+    }
+    layout->activate();
+}
+
+void ModeFrame::allowResizing(bool allow) {
+    if (!allow) {
+        setFixedSize(size());
+        return;
+    }
+    layout->activate();
+    setMinimumSize(layout->totalMinimumSize());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void ModeFrame::setVisible(bool visible) {
+    if (visible && !layoutCorrected) {
+        // The mode fills the menu bar after building the window: its height counts from the first showing.
+        setFixedSize(getPreferredSize());
+        layoutCorrected = true;
+    }
+    QWidget::setVisible(visible);
+}
+
+QSize ModeFrame::getPreferredSize() {
+    layout->activate();
+    dim = layout->totalSizeHint();
+    return dim;
+}
+
+void ModeFrame::closeEvent(QCloseEvent* event) {
+    // The program decides whether to end; the window itself never closes.
+    event->ignore();
+    if (fileCommand)
+        fileCommand(QString(CommandLabels::QUIT));
+}
