@@ -19,6 +19,10 @@ inline constexpr QLatin1String PROGRESS_REPORT{"Progress Report..."};
 inline constexpr QLatin1String CLOSE{"Close"};
 inline constexpr QLatin1String QUIT{"Quit"};
 inline constexpr QLatin1String SHOW_POSITION{"Show Position"};
+// The Explore Music buttons ("More Info" and "Do Nada" are every mode window's: see ModeFrame).
+inline constexpr QLatin1String PLAY_ALL{"Play All"};
+inline constexpr QLatin1String STOP_ALL{"Stop All"};
+inline constexpr QLatin1String CLEAR_ALL{"Clear All"};
 
 /// The Mode-menu labels, indexed by mode identifier.
 inline constexpr std::array<QLatin1String, 12> MODES{
@@ -26,5 +30,29 @@ inline constexpr std::array<QLatin1String, 12> MODES{
     QLatin1String("Learn Notes"),       QLatin1String("Learn Harmonics"),       QLatin1String("Perfect Pitch"),
     QLatin1String("Relative Pitch"),    QLatin1String("Interval Names"),        QLatin1String("Interval Notation"),
     QLatin1String("Interval Frets"),    QLatin1String("Interval Ear Training"), QLatin1String("Play Tunes Anywhere")};
+
+// Learn Notes: its menus, and the items of each (an item's index is its option).
+inline constexpr QLatin1String POSITION_MENU{"Position"};
+inline constexpr QLatin1String STRING_MENU{"String"};
+inline constexpr QLatin1String ACCIDENTALS_MENU{"Accidentals"};
+/// The last string item: every string, and the run is a recorded quiz.
+inline constexpr QLatin1String QUIZ_ON_ALL_STRINGS{"QUIZ...on All Strings"};
+inline constexpr std::array<QLatin1String, 7> LEARN_NOTES_STRINGS{
+    QLatin1String("String 1"), QLatin1String("String 2"), QLatin1String("String 3"), QLatin1String("String 4"),
+    QLatin1String("String 5"), QLatin1String("String 6"), QUIZ_ON_ALL_STRINGS};
+/// Also the names of the mode's four quizzes.
+inline constexpr std::array<QLatin1String, 4> LEARN_NOTES_POSITIONS{
+    QLatin1String("Open Position"), QLatin1String("Position V"), QLatin1String("Position X"),
+    QLatin1String("Position XV")};
+inline constexpr std::array<QLatin1String, 8> LEARN_NOTES_ACCIDENTALS{
+    QLatin1String("Use Key"),
+    QLatin1String("Naturals, Sharps, Flats"),
+    QLatin1String("Also Double Sharps, Double Flats"),
+    QLatin1String("Only Double Sharps"),
+    QLatin1String("Only Sharps"),
+    QLatin1String("Only Naturals"),
+    QLatin1String("Only Flats"),
+    QLatin1String("Only Double Flats"),
+};
 
 } // namespace CommandLabels

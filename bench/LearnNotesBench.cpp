@@ -1,0 +1,140 @@
+// Learn Notes speed with the largest pool it can have: every string, every written form up to double sharps and
+// double flats, frets 0 to 19. Measured: the pool alone, and a fresh run (clear both instruments, build the pool,
+// choose the question, write it on the staff). The fretboard's drawing is a stand-in that draws nothing and its
+// sound is off, so what is measured is the quiz's own work plus the staff's. Runs on the offscreen platform with
+// the program's own pictures (build/program, or STRUMVALEN_CODEBASE).
+#include "global/AppClass.h"
+#include "musicTheory/Clef.h"
+#include "musicTheory/KeySignature.h"
+#include "musicTheory/Scale.h"
+#include "musicTheory/Staff.h"
+#include "musicTheory/TimeSignature.h"
+#include "noteZone/FrettedDrawing.h"
+#include "noteZone/InstrumentHistogram.h"
+#include "noteZone/NoteZoneListener.h"
+#include "noteZone/SheetMusic.h"
+#include "noteZone/VirtualGuitar.h"
+#include "operationModes/ProgramParts.h"
+#include "operationModes/StrumvalenMain.h"
+#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+class QuietController : public NoteZoneListener {
+public:
+    void processDown(NoteZone*, NoteOcc*, int) override {}
+    void processDrag(NoteZone*, NoteOcc*) override {}
+    void processUp(NoteZone*, NoteOcc*) override {}
+    void processMove(NoteZone*, NoteOcc*) override {}
+    void processEnter(NoteZone*, NoteOcc*) override {}
+    void processExit(NoteZone*, NoteOcc*) override {}
+    void processScaleChange(NoteZone*, Scale*) override {}
+    void processInputTypeChange(NoteZone*, int) override {}
+};
+
+class BlankDrawing : public FrettedDrawing {
+public:
+    void drawGuitar() override {}
+    void draw(const GuitarNoteOcc&) override {}
+    void erase(const GuitarNoteOcc&) override {}
+    void drawMouse(const GuitarNoteOcc&) override {}
+    void eraseMouse(const GuitarNoteOcc&) override {}
+    void drawBetween(const GuitarNoteOcc&, const GuitarNoteOcc&, const QColor&) override {}
+    void eraseBetween(const GuitarNoteOcc&, const GuitarNoteOcc&) override {}
+    void drawRange(int, int) override {}
+    void updateRange() override {}
+    void eraseDisplayedRange() override {}
+    void setSize(const QString&) override {}
+    void setHand(const QString&) override {}
+    void pointToStringFretPoint(int x, int y, int, QPoint& stringFret) override { stringFret = QPoint(x, y); }
+    void drawNeedClick(bool) override {}
+};
+
+/// Learn Notes over the whole neck (its own positions are five-fret windows).
+class WholeNeckQuiz : public LearnNotesMode {
+public:
+    using LearnNotesMode::LearnNotesMode;
+    void useWholeNeck() {
+        position = 0;
+        endPosition = 19;
+    }
+    std::vector<NoteOcc> rawPool() { return instrument->getTestNotes(type, position, endPosition, string); }
+};
+
+/// The fretboard as the program makes it, with the blank drawing and no sound.
+std::unique_ptr<VirtualGuitar> makeGuitar(NoteZoneListener& listener) {
+    return std::make_unique<VirtualGuitar>(
+        listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
+        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
+        [](VirtualGuitar&, int, int, int) { return std::make_unique<BlankDrawing>(); });
+}
+
+/// The staff as the program makes it.
+std::unique_ptr<SheetMusic> makeSheet(NoteZoneListener& listener, VirtualGuitar& guitar) {
+    const Note c(Note::C);
+    return std::make_unique<SheetMusic>(listener, SheetFrame::FileCommand{}, 640, 210, Clef(Clef::TREBLE8),
+                                        Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4),
+                                        Scale(c, Scale::MAJOR), 1, guitar.getMaxSimultaneousNotes(),
+                                        guitar.getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
+}
+
+/// The instruments and the mode, set to "QUIZ...on All Strings" and "Also Double Sharps, Double Flats".
+struct Rig {
+    Rig() {
+        quiz.stringItem(6)->trigger();
+        quiz.accidentalItem(2)->trigger();
+        quiz.useWholeNeck();
+        quiz.seedRandom(1);
+    }
+
+    QuietController listener;
+    StrumvalenMain control{std::make_unique<ProgramParts>()};
+    std::unique_ptr<VirtualGuitar> guitar = makeGuitar(listener);
+    std::unique_ptr<SheetMusic> sheet = makeSheet(listener, *guitar);
+    WholeNeckQuiz quiz{control, QStringLiteral("Learn Notes"), sheet.get(), guitar.get(), nullptr, nullptr};
+};
+
+void BM_WholeNeckPool(benchmark::State& state) {
+    Rig rig;
+    size_t entries = 0;
+    for (auto _ : state) {
+        const std::vector<NoteOcc> pool = rig.quiz.convertRaw(rig.quiz.rawPool());
+        entries = pool.size();
+        benchmark::DoNotOptimize(pool.data());
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_WholeNeckPool)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeNeckFreshRun(benchmark::State& state) {
+    Rig rig;
+    for (auto _ : state) {
+        rig.quiz.freshQuery();
+        benchmark::DoNotOptimize(rig.quiz.getQuestion());
+    }
+    state.counters["entries"] = static_cast<double>(rig.quiz.getQuizNotes().size());
+}
+BENCHMARK(BM_WholeNeckFreshRun)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("STRUMVALEN_CODEBASE"))
+        qputenv("STRUMVALEN_CODEBASE",
+                (QCoreApplication::applicationDirPath() + QStringLiteral("/../program/")).toLocal8Bit());
+    AppClass locator(nullptr, false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

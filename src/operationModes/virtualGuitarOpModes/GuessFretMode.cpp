@@ -1,0 +1,314 @@
+// The quiz engine's life cycle, mouse tracking, picture-button commands and scoring. The pool and the choice of
+// questions are in GuessFretModePool.cpp.
+#include "operationModes/virtualGuitarOpModes/GuessFretMode.h"
+
+#include "global/AppClass.h"
+#include "global/Pause.h"
+#include "global/sound/AudioClip.h"
+#include "noteZone/NoteZoneInstrument.h"
+#include "noteZone/NoteZoneSheetMusic.h"
+#include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
+#include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
+
+#include <chrono>
+
+namespace {
+
+/// The placeholder occurrences start as middle C.
+NoteOcc middleC() {
+    return NoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false);
+}
+
+/// Sheet width while a quiz runs: the narrow staff with its side picture.
+constexpr int QUIZ_SHEET_WIDTH = 380;
+
+} // namespace
+
+GuessFretMode::GuessFretMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+                             NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
+    : Mode(control, label, sheet, fretboard, intervals, chords), mousyNoteOcc(middleC()), errorNoteOcc(middleC()),
+      keyToUse(Note(Note::C), Scale::MAJOR),
+      randomGen(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+GuessFretMode::~GuessFretMode() = default;
+
+void GuessFretMode::seedRandom(unsigned seed) {
+    randomGen.seed(seed);
+}
+
+int GuessFretMode::randomIndex(int n) {
+    const auto r = static_cast<int32_t>(randomGen());
+    const int remainder = r % n; // keeps the sign of r
+    return remainder < 0 ? -remainder : remainder;
+}
+
+bool GuessFretMode::isFretboard(const NoteZone* zone) const {
+    return zone != nullptr && zone == instrument;
+}
+
+// ---- Operations the concrete modes may refine ----
+
+void GuessFretMode::doIntervalAction(const QString&) {}
+
+bool GuessFretMode::notesOnSameString() {
+    if (!qNO || !qTonicNO)
+        return false;
+    return instrument->getStringFromNO(&*qNO) == instrument->getStringFromNO(&*qTonicNO);
+}
+
+void GuessFretMode::modifyMousy(NoteOcc* note) {
+    if (state != JUST_QUERIED || note == nullptr)
+        return;
+    mousyNoteOcc.mutate(*note);
+    instrument->modifyMouseNoteOcc(&mousyNoteOcc);
+}
+
+void GuessFretMode::stopPlaying() {
+    for (NoteOcc* note : {&mousyNoteOcc, qNO ? &*qNO : nullptr, &errorNoteOcc}) {
+        if (note && note->getPlaying()) {
+            instrument->stopNoteOcc(note);
+            note->setPlaying(false);
+        }
+    }
+}
+
+void GuessFretMode::freshQuery() {
+    sheetMusic->clearAll();
+    instrument->clearAll();
+    if (gfmf && qNO)
+        gfmf->clearMouseNoteOcc(*qNO);
+    newQuery();
+    progress = 0;
+    totalCorrectAnswers = 0;
+    totalWrongAnswers = 0;
+    if (gfmf)
+        gfmf->setProgress(progress, maxProgress);
+}
+
+void GuessFretMode::playEm() {
+    if (!qNO)
+        return;
+    instrument->playNoteOcc(&*qNO);
+    qNO->setPlaying(true);
+}
+
+void GuessFretMode::stopEm() {
+    if (!qNO)
+        return;
+    instrument->stopNoteOcc(&*qNO);
+    qNO->setPlaying(false);
+}
+
+void GuessFretMode::playBoth() {
+    if (!qTonicNO || !qNO)
+        return;
+    NoteOcc* tonic = &*qTonicNO;
+    NoteOcc* question = &*qNO;
+    instrument->playNoteOcc(tonic);
+    Pause::pause(BOTH_NOTE);
+    instrument->stopNoteOcc(tonic);
+    instrument->playNoteOcc(question);
+    Pause::pause(BOTH_NOTE);
+    instrument->stopNoteOcc(question);
+    // One string cannot sound two notes at once.
+    if (notesOnSameString())
+        return;
+    instrument->playNoteOcc(tonic);
+    instrument->playNoteOcc(question);
+    Pause::pause(BOTH_TOGETHER);
+    instrument->stopNoteOcc(tonic);
+    instrument->stopNoteOcc(question);
+}
+
+void GuessFretMode::stopBoth() {
+    if (!qTonicNO || !qNO)
+        return;
+    instrument->stopNoteOcc(&*qTonicNO);
+    instrument->stopNoteOcc(&*qNO);
+}
+
+void GuessFretMode::hide() {
+    if (gfmf)
+        gfmf->hide();
+}
+
+// ---- Picture buttons ----
+
+void GuessFretMode::doAction(const QString& command) {
+    checkImageButtons(command);
+}
+
+bool GuessFretMode::checkImageButtons(const QString& command) {
+    using Panel = GuessFretModePanel;
+    if (command == ModeFrame::MORE_INFO) {
+        showMoreInfo();
+    } else if (command == Panel::SHOW_LESSON) {
+        showLesson();
+    } else if (command == Panel::PLAY_AGAIN) {
+        if (usingSpecificIntervals || modeThatWantsBoth)
+            playBoth();
+        else
+            playEm();
+    } else if (command == Panel::STOP_THAT) {
+        if (usingSpecificIntervals)
+            stopBoth();
+        else
+            stopEm();
+    }
+    return true;
+}
+
+void GuessFretMode::showMoreInfo() {
+    if (!gfmf)
+        return;
+    gfmf->allowResizing(true);
+    showingMoreInfo = gfmf->getMoreInfo();
+    gfmf->setInfoHeight(showingMoreInfo ? GFM_FRAME_HEIGHT - GFM_BUTTON_HEIGHT : 0);
+    gfmf->allowResizing(false);
+}
+
+void GuessFretMode::showLesson() {
+    sheetMusic->clearAll();
+    instrument->clearAll();
+    // Walk a copy: the pool must not change under the lesson while it pauses.
+    std::vector<NoteOcc> lesson(quizNotes);
+    const int perNote = lesson.size() > 5 ? LESSON_NOTE_SHORT : LESSON_NOTE_LONG;
+    for (NoteOcc& note : lesson) {
+        sheetMusic->addNoteOcc(&note);
+        instrument->setMouseNoteOcc(&note);
+        instrument->playNoteOcc(&note);
+        note.setPlaying(true);
+        Pause::pause(perNote);
+        sheetMusic->deleteNoteOcc(&note);
+        instrument->stopNoteOcc(&note);
+        note.setPlaying(false);
+        instrument->clearMouseNoteOcc(&note);
+    }
+    Pause::pause(LESSON_END);
+    if (state == NOT_INITED || !qNO || !actionTaker)
+        return;
+    // The question is shown again, but the lesson is no answer: a judged question stays judged, so it cannot be
+    // scored twice, and the prompt to click on stays.
+    const int judged = state;
+    actionTaker->throwUpNotes();
+    state = judged;
+    if (state == NEED_CLICK) {
+        needClick = true;
+        instrument->setNeedClick(true);
+    }
+}
+
+void GuessFretMode::prefMoreInfo(bool moreInfo) {
+    if (gfmf)
+        gfmf->setMoreInfo(moreInfo);
+    doAction(QString(ModeFrame::MORE_INFO));
+}
+
+// ---- Mode events ----
+
+void GuessFretMode::processDrag(NoteZone*, NoteOcc*) {}
+
+void GuessFretMode::processUp(NoteZone* zone, NoteOcc*) {
+    if (isFretboard(zone) && state == NEED_CLICK)
+        stopPlaying();
+}
+
+void GuessFretMode::processMove(NoteZone* zone, NoteOcc* occ) {
+    if (isFretboard(zone))
+        modifyMousy(occ);
+}
+
+void GuessFretMode::processEnter(NoteZone* zone, NoteOcc* occ) {
+    if (!isFretboard(zone) || state != JUST_QUERIED || occ == nullptr)
+        return;
+    instrument->setMouseNoteOcc(occ);
+    mousyNoteOcc.mutate(*occ);
+}
+
+void GuessFretMode::processExit(NoteZone* zone, NoteOcc*) {
+    if (isFretboard(zone) && state == JUST_QUERIED)
+        instrument->clearMouseNoteOcc(&mousyNoteOcc);
+}
+
+void GuessFretMode::clear() {
+    instrument->clearAll();
+    sheetMusic->clearAll();
+}
+
+void GuessFretMode::reinit() {
+    instrument->setMouseEquiv(false);
+    sheetMusic->lockNotes(type);
+    sheetMusic->allowSnapping(false);
+    instrument->lockNotes(type);
+    keyToUse = sheetMusic->getScale();
+    setRequiredSheetSize();
+    newQuery();
+    if (progress == maxProgress) {
+        progress = 0;
+        totalCorrectAnswers = 0;
+        totalWrongAnswers = 0;
+        if (gfmf)
+            gfmf->setProgress(0, maxProgress);
+    }
+    setRequiredSheetSize();
+    if (showPosition)
+        instrument->drawRange(position, endPosition);
+    else
+        instrument->eraseDisplayedRange();
+}
+
+void GuessFretMode::processScaleChange(NoteZone*, Scale* scale) {
+    if (scale == nullptr)
+        return;
+    instrument->setScale(*scale);
+    keyToUse = *scale;
+    freshQuery();
+}
+
+void GuessFretMode::setRequiredSheetSize() {
+    sheetMusic->setSheetMusicWidth(QUIZ_SHEET_WIDTH);
+}
+
+// ---- Scoring ----
+
+void GuessFretMode::scoreRight() {
+    state = NEED_CLICK;
+    ++progress;
+    if (gfmf)
+        gfmf->setProgress(progress, maxProgress);
+    if (wereInTestMode)
+        ++totalCorrectAnswers;
+}
+
+void GuessFretMode::scoreWrong() {
+    state = NEED_CLICK;
+    if (wereInTestMode)
+        ++totalWrongAnswers;
+}
+
+void GuessFretMode::complete(NoteOcc& answer) {
+    Pause::pause(VICTORY_WAIT);
+    instrument->stopNoteOcc(&answer);
+    answer.setPlaying(false);
+    Pause::pause(VICTORY_SILENCE);
+    getVictoryClip()->play();
+    if (!wereInTestMode)
+        return;
+    // A mode made outside the controller has no records: nothing to add the pass to.
+    if (currentTestIndex >= 0 && currentTestIndex < static_cast<int>(toVec.size()))
+        getBlobAt(currentTestIndex).bumpUpProg(sheetMusic->getKeySignature(), totalCorrectAnswers, totalWrongAnswers);
+    totalCorrectAnswers = 0;
+    totalWrongAnswers = 0;
+}
+
+void GuessFretMode::restartIfComplete() {
+    if (progress < maxProgress)
+        return;
+    progress = 0;
+    if (gfmf)
+        gfmf->setProgress(0, maxProgress);
+}
+
+std::shared_ptr<AudioClip> GuessFretMode::getVictoryClip() {
+    return AppClass::getAudioClip(QStringLiteral("samples/Melkin/victory.au"));
+}

@@ -1,0 +1,181 @@
+// Strumvalen Guitar - the engine every quiz mode runs on.
+#pragma once
+
+#include "musicTheory/Interval.h"
+#include "musicTheory/Scale.h"
+#include "noteZone/NoteOcc.h"
+#include "operationModes/Mode.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+class AudioClip;
+class GuessFretModeFrame;
+
+/// The quiz engine: builds the question pool from the fretboard places on the chosen strings and frets, written
+/// in the forms the quiz asks for; chooses each question note (and, for two-note quizzes, a tonic); keeps the run's
+/// progress and answer counts; plays the victory sound and records a pass when a run completes; and carries out the
+/// quiz window's picture-button commands.
+///
+/// A concrete mode creates the quiz window, presents a question in its `throwUpNotes` (which sets `state` to
+/// `JUST_QUERIED`) and judges answers itself, scoring them with `scoreRight`, `scoreWrong`, `complete` and
+/// `restartIfComplete` so every quiz keeps the same rules.
+class GuessFretMode : public Mode {
+public:
+    static constexpr int GFM_FRAME_WIDTH = 640;
+    static constexpr int GFM_FRAME_HEIGHT = 130;
+    static constexpr int GFM_BUTTON_HEIGHT = 40;
+    static constexpr int GFM_INTERVAL_HEIGHT = 80;
+
+    // States of the question cycle.
+    static constexpr int NOT_INITED = 0;   // no question shown
+    static constexpr int JUST_QUERIED = 1; // a question is open: the next click is an answer
+    static constexpr int NEED_CLICK = 2;   // the answer was judged: the next click asks the next question
+
+    // Accidental rules: which written forms of each fretboard place the pool holds.
+    static constexpr int USE_IMPLIED_KEY = 0;    // every form that belongs to `keyToUse`
+    static constexpr int USE_7NAT_5ACC = 1;      // each place once, as the fretboard spells it in the key
+    static constexpr int USE_NAT_SHARP_FLAT = 2; // every form with at most one accidental
+    static constexpr int USE_ALL_35 = 3;         // every form, double sharps and double flats included
+    static constexpr int USE_SPECIFIC_ACC = 4;   // only the forms with exactly `accToUse` accidentals
+
+    /// Pauses of the question cycle, in milliseconds.
+    static constexpr int LESSON_NOTE_SHORT = 500; // per lesson note when the pool has more than five entries
+    static constexpr int LESSON_NOTE_LONG = 1000;
+    static constexpr int LESSON_END = 1500;
+    static constexpr int BOTH_NOTE = 500;
+    static constexpr int BOTH_TOGETHER = 750;
+    static constexpr int VICTORY_WAIT = 750;
+    static constexpr int VICTORY_SILENCE = 500;
+
+    /// Repeat avoidance gives up after this many steps, so a pool of one pitch repeats rather than hangs.
+    static constexpr int MAX_REPEAT_STEPS = 10;
+
+    GuessFretMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+                  NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
+    ~GuessFretMode() override;
+
+    /// An interval-answer button of the quiz window; only the interval modes act on it.
+    virtual void doIntervalAction(const QString& label);
+    /// Builds the question pool and asks the first question.
+    virtual void newQuery();
+    /// The pool for the raw fretboard places under the accidental rule; also sets `maxProgress`.
+    virtual std::vector<NoteOcc> convertRaw(const std::vector<NoteOcc>& raw);
+    /// Chooses the next question note (and tonic) and has it presented; with no workable question, shows none
+    /// and returns to `NOT_INITED`.
+    virtual void queryUser();
+    /// Chooses the tonic at one of `intervalsToUse` from the question note.
+    virtual void doSpecificIntervals();
+    /// Chooses the tonic within `jump` strings of the question note.
+    virtual void doTonicProcessing();
+    /// True when question note and tonic both exist and lie on one string.
+    virtual bool notesOnSameString();
+    /// While a question is open, the fretboard's mouse marker follows the pointer.
+    virtual void modifyMousy(NoteOcc* note);
+    /// Silences the candidate answer, the question note and the last wrong answer.
+    virtual void stopPlaying();
+    /// Starts a new run: new pool, new question, progress and counts back to zero.
+    virtual void freshQuery();
+    /// Carries out a picture-button command of the quiz window; always true.
+    virtual bool checkImageButtons(const QString& command);
+    virtual void playEm();
+    virtual void stopEm();
+    /// Tonic, then question note, then (unless on one string) both together.
+    virtual void playBoth();
+    virtual void stopBoth();
+    virtual void hide();
+
+    void processDrag(NoteZone* zone, NoteOcc* occ) override;
+    void processUp(NoteZone* zone, NoteOcc* occ) override;
+    void processMove(NoteZone* zone, NoteOcc* occ) override;
+    void processEnter(NoteZone* zone, NoteOcc* occ) override;
+    void processExit(NoteZone* zone, NoteOcc* occ) override;
+    void clear() override;
+    void reinit() override;
+    void processScaleChange(NoteZone* zone, Scale* scale) override;
+    void setRequiredSheetSize() override;
+    void prefMoreInfo(bool moreInfo) override;
+    void doAction(const QString& command) override;
+
+    /// Restarts the question generator from `seed`, so a test sees one fixed sequence of questions.
+    void seedRandom(unsigned seed);
+
+    int getState() const { return state; }
+    int getProgress() const { return progress; }
+    int getMaxProgress() const { return maxProgress; }
+    int getTotalCorrectAnswers() const { return totalCorrectAnswers; }
+    int getTotalWrongAnswers() const { return totalWrongAnswers; }
+    bool isInTestMode() const { return wereInTestMode; }
+    const std::vector<NoteOcc>& getQuizNotes() const { return quizNotes; }
+    /// The current question note and tonic; null when there is none.
+    const NoteOcc* getQuestion() const { return qNO ? &*qNO : nullptr; }
+    const NoteOcc* getTonic() const { return qTonicNO ? &*qTonicNO : nullptr; }
+    GuessFretModeFrame* getFrame() const { return gfmf; }
+
+protected:
+    // The scoring contract every answer handler follows.
+    /// A right answer: the run advances and the bar shows it.
+    void scoreRight();
+    /// A wrong answer: counted in test mode; the run never goes back.
+    void scoreWrong();
+    bool runComplete() const { return progress == maxProgress; }
+    /// The run is complete: silence the answer, play the victory sound and, in test mode, record one pass.
+    void complete(NoteOcc& answer);
+    /// Before the next question after a complete run: the bar starts again from empty.
+    void restartIfComplete();
+
+    /// A random index below `n` (n > 0): |r % n| of a signed 32-bit draw.
+    int randomIndex(int n);
+    /// True when `zone` is the fretboard.
+    bool isFretboard(const NoteZone* zone) const;
+
+    /// The victory sound; tests hand in a recording clip.
+    virtual std::shared_ptr<AudioClip> getVictoryClip();
+
+    Mode* actionTaker = nullptr;
+    GuessFretModeFrame* gfmf = nullptr; // also `padre`, which owns it
+    int width = GFM_FRAME_WIDTH;
+    int height = GFM_FRAME_HEIGHT;
+    int state = NOT_INITED;
+    int progress = 0;
+    int maxProgress = 1;
+    int testLength = 3;
+    int totalCorrectAnswers = 0;
+    int totalWrongAnswers = 0;
+    NoteOcc mousyNoteOcc;
+    bool usingTonic = false;
+    bool usingSpecificIntervals = false;
+    bool modeThatWantsBoth = false;
+    std::vector<Interval> intervalsToUse;
+    std::optional<NoteOcc> qTonicNO;
+    std::optional<NoteOcc> qNO;
+    std::optional<Interval> qInterval;
+    bool doSheetDisplayLast = false;
+    NoteOcc errorNoteOcc;
+    std::vector<NoteOcc> quizNotes;
+    int type = NoteOcc::REGULAR;
+    int string = 0;
+    int jump = 0;
+    int accAttack = USE_IMPLIED_KEY;
+    int accToUse = 0;
+    Scale keyToUse;
+    std::mt19937 randomGen;
+    int lastTonicAn = 0;
+    int lastAn = 0;
+
+private:
+    /// No question is shown: clicks are ignored until the next one.
+    void presentNothing();
+    /// The pool indices at one of `intervalsToUse` from `question`, in the order the tonic is drawn from.
+    std::vector<int> intervalCandidates(const NoteOcc& question) const;
+    /// Steps from `i` to a question note that has a tonic at a requested interval; -1 when none has.
+    int workableQuestion(int i) const;
+    void showLesson();
+    void showMoreInfo();
+    /// The pool slice [first, last] that covers strings lo..hi, by the pool's order (highest string first).
+    std::pair<int, int> sliceForStrings(int lo, int hi);
+};

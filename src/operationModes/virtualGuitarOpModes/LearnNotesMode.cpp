@@ -1,0 +1,335 @@
+#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+
+#include "global/Pause.h"
+#include "noteZone/NoteZoneInstrument.h"
+#include "noteZone/NoteZoneSheetMusic.h"
+#include "noteZone/SheetLabels.h"
+#include "operationModes/StrumvalenMain.h"
+#include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace {
+
+/// A label as the student sees it, without the mnemonic ampersands.
+QString commandText(const QAction* action) {
+    return action->text().remove(QLatin1Char('&'));
+}
+
+/// The index of `command` among `labels`, or -1.
+template <std::size_t N> int indexOf(const std::array<QLatin1String, N>& labels, const QString& command) {
+    const auto found = std::find(labels.begin(), labels.end(), command);
+    return found == labels.end() ? -1 : static_cast<int>(found - labels.begin());
+}
+
+/// Each position is a five-fret window starting at a multiple of five.
+constexpr int FRETS_PER_POSITION = 5;
+
+/// Accidental items in menu order: the rule, and the accidentals asked for under `USE_SPECIFIC_ACC`.
+struct AccidentalOption {
+    int rule;
+    int accidentals;
+};
+constexpr std::array<AccidentalOption, 8> accidentalOptions{{
+    {GuessFretMode::USE_IMPLIED_KEY, 0},
+    {GuessFretMode::USE_NAT_SHARP_FLAT, 0},
+    {GuessFretMode::USE_ALL_35, 0},
+    {GuessFretMode::USE_SPECIFIC_ACC, Note::DOUBLE_SHARP},
+    {GuessFretMode::USE_SPECIFIC_ACC, Note::SHARP},
+    {GuessFretMode::USE_SPECIFIC_ACC, Note::NATURAL},
+    {GuessFretMode::USE_SPECIFIC_ACC, Note::FLAT},
+    {GuessFretMode::USE_SPECIFIC_ACC, Note::DOUBLE_FLAT},
+}};
+
+/// The wrong-answer sequence: the wrong place shows, then the right note sounds.
+constexpr int WRONG_PLACE_SHOWN = 500;
+constexpr int RIGHT_NOTE_SOUNDS = 1000;
+
+} // namespace
+
+LearnNotesMode::LearnNotesMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+                               NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
+    : LearnNotesMode(control, label, sheet, fretboard, intervals, chords, QStringLiteral("images/modes/LearnNotes.gif"),
+                     true, true) {
+    createMenus();
+}
+
+LearnNotesMode::LearnNotesMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+                               NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords,
+                               const QString& banner, bool showLesson, bool playAgain)
+    : GuessFretMode(control, label, sheet, fretboard, intervals, chords) {
+    actionTaker = this;
+    type = NoteOcc::REGULAR;
+    auto* window = new GuessFretModeFrame(
+        *this, [this](const QString& answer) { doIntervalAction(answer); }, label, width, height, banner,
+        QStringLiteral("images/modes/MoreLess.gif"),
+        [&control](const QString& command) { control.processFile(command); }, showLesson, false, playAgain);
+    gfmf = window;
+    padre = window;
+    menuBar1 = window->menuBar();
+}
+
+std::unique_ptr<Mode> LearnNotesMode::create(StrumvalenMain& control, const QString& label, int,
+                                             NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
+    return std::make_unique<LearnNotesMode>(control, label, sheet, fretboard, nullptr, nullptr);
+}
+
+// ---- Menus ----
+
+QAction* LearnNotesMode::addItem(QMenu* menu, QLatin1String label) {
+    QAction* item = menu->addAction(QString(label));
+    item->setCheckable(true);
+    // Only the student's choice is a command: check marks the program sets stay quiet.
+    QObject::connect(item, &QAction::triggered, menu, [this, item] { itemStateChanged(commandText(item)); });
+    return item;
+}
+
+void LearnNotesMode::createMenus() {
+    createModeMenu(menuBar1);
+
+    QMenu* positions = menuBar1->addMenu(QString(CommandLabels::POSITION_MENU));
+    for (std::size_t i = 0; i < posCbmi.size(); ++i)
+        posCbmi[i] = addItem(positions, testNames[i]);
+    positions->addSeparator();
+    showPositionItem = addItem(positions, CommandLabels::SHOW_POSITION);
+
+    QMenu* strings = menuBar1->addMenu(QString(CommandLabels::STRING_MENU));
+    for (std::size_t i = 0; i < stringCbmi.size(); ++i) {
+        if (i + 1 == stringCbmi.size())
+            strings->addSeparator();
+        stringCbmi[i] = addItem(strings, stringNames[i]);
+    }
+
+    // "Use Key" | naturals, sharps, flats | all forms | the five single-accidental choices.
+    QMenu* accidentals = menuBar1->addMenu(QString(CommandLabels::ACCIDENTALS_MENU));
+    for (std::size_t i = 0; i < accsCbmi.size(); ++i) {
+        if (i >= 1 && i <= 3)
+            accidentals->addSeparator();
+        accsCbmi[i] = addItem(accidentals, accNames[i]);
+    }
+
+    QMenu* key = menuBar1->addMenu(QString(SheetLabels::KEY_SIGNATURE));
+    QAction* choose = key->addAction(QString(SheetLabels::CHOOSE_KEY_SIGNATURE));
+    QObject::connect(choose, &QAction::triggered, key, [this, choose] { actionPerformed(commandText(choose)); });
+
+    choosePosition(QString(testNames[0]));
+    showPosition = true;
+    showPositionItem->setChecked(true);
+    chooseString(QString(stringNames[0]));
+    chooseAccidentals(QString(accNames[0]));
+}
+
+// ---- Commands ----
+
+void LearnNotesMode::actionPerformed(const QString& command) {
+    checkThisAction(command);
+}
+
+void LearnNotesMode::itemStateChanged(const QString& command) {
+    checkThisAction(command);
+}
+
+void LearnNotesMode::doAction(const QString& command) {
+    checkImageButtons(command);
+}
+
+void LearnNotesMode::checkThisAction(const QString& command) {
+    if (checkModeAction(command))
+        return;
+    bool changed = false;
+    if (choosePosition(command)) {
+        changed = true;
+    } else if (checkModeShowPosition(command)) {
+        showPositionItem->setChecked(showPosition);
+        return;
+    } else if (chooseString(command) || chooseAccidentals(command)) {
+        changed = true;
+    } else if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
+        // The key chosen there comes back through processScaleChange, which starts a fresh run.
+        sheetMusic->showKeySigPicker();
+    }
+    checkChangesTest(changed);
+}
+
+bool LearnNotesMode::choosePosition(const QString& command) {
+    const int index = indexOf(testNames, command);
+    if (index < 0)
+        return false;
+    NoteZone::leaveOnly(posCbmi, index);
+    position = index * FRETS_PER_POSITION;
+    endPosition = position + FRETS_PER_POSITION - 1;
+    currentTestIndex = index;
+    return true;
+}
+
+bool LearnNotesMode::chooseString(const QString& command) {
+    const int index = indexOf(stringNames, command);
+    if (index < 0)
+        return false;
+    NoteZone::leaveOnly(stringCbmi, index);
+    string = command == CommandLabels::QUIZ_ON_ALL_STRINGS ? -1 : index;
+    return true;
+}
+
+bool LearnNotesMode::chooseAccidentals(const QString& command) {
+    const int index = indexOf(accNames, command);
+    if (index < 0)
+        return false;
+    NoteZone::leaveOnly(accsCbmi, index);
+    accAttack = accidentalOptions[static_cast<std::size_t>(index)].rule;
+    if (accAttack == USE_SPECIFIC_ACC)
+        accToUse = accidentalOptions[static_cast<std::size_t>(index)].accidentals;
+    return true;
+}
+
+void LearnNotesMode::checkChangesTest(bool changed) {
+    if (!changed)
+        return;
+    wereInTestMode = string == -1;
+    if (showPosition)
+        instrument->drawRange(position, endPosition);
+    freshQuery();
+}
+
+// ---- Window ----
+
+void LearnNotesMode::setVisible(bool visible) {
+    if (!visible) {
+        gfmf->setVisible(false);
+        return;
+    }
+    StrumvalenMain::showWindow(gfmf);
+    leaveOnly(modeCbmi, getModeId());
+}
+
+void LearnNotesMode::show() {}
+
+// ---- Questions and answers ----
+
+void LearnNotesMode::throwUpNotes() {
+    if (!qNO)
+        return;
+    sheetMusic->addNoteOcc(&*qNO);
+    instrument->playNoteOcc(&*qNO);
+    qNO->setPlaying(true);
+    state = JUST_QUERIED;
+    needClick = false;
+    instrument->setNeedClick(false);
+}
+
+void LearnNotesMode::doNotesOnSM() {
+    if (!qNO)
+        return;
+    if (notesOnSameString()) {
+        sheetMusic->addNoteGroup(0);
+        sheetMusic->addNoteOccToNoteGroup(&*qNO);
+        sheetMusic->positionAllNoteGroups(true);
+    } else {
+        sheetMusic->addNoteOcc(&*qNO);
+    }
+}
+
+void LearnNotesMode::processDown(NoteZone* zone, NoteOcc* occ, int) {
+    if (!isFretboard(zone) || occ == nullptr)
+        return;
+    if (state == NEED_CLICK) {
+        askNext(occ);
+        return;
+    }
+    if (state != JUST_QUERIED || !qNO)
+        return;
+    // Judge the pressed place itself: a press need not follow a move onto it.
+    mousyNoteOcc.mutate(*occ);
+    needClick = true;
+    instrument->setNeedClick(true);
+    instrument->playNoteOcc(&mousyNoteOcc);
+    mousyNoteOcc.setPlaying(true);
+    if (isRightAnswer())
+        judgeRight();
+    else
+        judgeWrong();
+}
+
+void LearnNotesMode::askNext(NoteOcc* pointer) {
+    restartIfComplete();
+    sheetMusic->clearAll();
+    if (usingTonic || usingSpecificIntervals)
+        instrument->clearAll();
+    if (qNO)
+        gfmf->clearMouseNoteOcc(*qNO);
+    needClick = false;
+    instrument->setNeedClick(false);
+    queryUser();
+    modifyMousy(pointer);
+}
+
+bool LearnNotesMode::isRightAnswer() const {
+    return std::any_of(quizNotes.begin(), quizNotes.end(), [this](const NoteOcc& q) {
+        return q.getAn() == qNO->getAn() && q.getFn() == qNO->getFn() && q.getAn() == mousyNoteOcc.getAn() &&
+               q.getOccurrence() == mousyNoteOcc.getOccurrence();
+    });
+}
+
+void LearnNotesMode::markRightPlaces(const NoteOcc* except) {
+    for (NoteOcc& q : quizNotes) {
+        if (q.getAn() != qNO->getAn() || q.getFn() != qNO->getFn())
+            continue;
+        if (except && q.getOccurrence() == except->getOccurrence())
+            continue;
+        instrument->setMouseNoteOcc(&q);
+    }
+}
+
+void LearnNotesMode::showAnswerOnStaff() {
+    if (!doSheetDisplayLast)
+        return;
+    if (qTonicNO)
+        doNotesOnSM();
+    else
+        sheetMusic->setMouseNoteOcc(&*qNO);
+}
+
+void LearnNotesMode::judgeRight() {
+    markRightPlaces(&mousyNoteOcc);
+    showAnswerOnStaff();
+    gfmf->setMouseNoteOcc(*qNO);
+    scoreRight();
+    if (runComplete())
+        complete(mousyNoteOcc);
+}
+
+void LearnNotesMode::judgeWrong() {
+    const bool onTonic = qTonicNO && mousyNoteOcc.equals(*qTonicNO);
+    if (!onTonic) {
+        instrument->addNoteOcc(&mousyNoteOcc);
+        instrument->selectNoteOcc(&mousyNoteOcc);
+        if (doSheetDisplayLast) {
+            sheetMusic->addNoteOcc(&mousyNoteOcc);
+            sheetMusic->selectNoteOcc(&mousyNoteOcc);
+        }
+        errorNoteOcc.mutate(mousyNoteOcc);
+    }
+    Pause::pause(WRONG_PLACE_SHOWN);
+    instrument->stopNoteOcc(&mousyNoteOcc);
+    mousyNoteOcc.setPlaying(false);
+    if (onTonic) {
+        instrument->unSelectNoteOcc(&*qTonicNO);
+    } else {
+        instrument->deleteNoteOcc(&errorNoteOcc);
+        if (doSheetDisplayLast)
+            sheetMusic->deleteNoteOcc(&errorNoteOcc);
+    }
+    markRightPlaces(nullptr);
+    showAnswerOnStaff();
+    instrument->playNoteOcc(&*qNO);
+    gfmf->setMouseNoteOcc(*qNO);
+    qNO->setPlaying(true);
+    Pause::pause(RIGHT_NOTE_SOUNDS);
+    instrument->stopNoteOcc(&*qNO);
+    qNO->setPlaying(false);
+    scoreWrong();
+}

@@ -1,0 +1,90 @@
+// Strumvalen Guitar - Learn Notes: find the note written on the staff on the fretboard.
+#pragma once
+
+#include "operationModes/CommandLabels.h"
+#include "operationModes/virtualGuitarOpModes/GuessFretMode.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+/// The fret-finding quiz: a note is written on the staff and sounded, and the student clicks a fretboard place
+/// where it is played. The student chooses the fret position, the string (or all strings, which makes the run a
+/// recorded quiz) and the written forms asked for.
+///
+/// The quizzes that also answer on the fretboard build on it: they keep its answer check and presentation and
+/// change only their options, menus, window and mode identifier.
+class LearnNotesMode : public GuessFretMode {
+public:
+    static constexpr const auto& stringNames = CommandLabels::LEARN_NOTES_STRINGS;
+    static constexpr const auto& testNames = CommandLabels::LEARN_NOTES_POSITIONS;
+    static constexpr const auto& accNames = CommandLabels::LEARN_NOTES_ACCIDENTALS;
+
+    /// The mode with its quiz window (hidden) and its menus, on the first string in the open position.
+    LearnNotesMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+                   NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
+
+    /// The controller's factory for the mode (no interval or chord zone).
+    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+                                        NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
+
+    /// Writes the question on the staff once it has been answered, beside the tonic when one is in play.
+    virtual void doNotesOnSM();
+    virtual void createMenus();
+    /// A command of the mode's menus, by its label.
+    virtual void checkThisAction(const QString& command);
+    /// After an option changed: test mode follows the string choice, and a fresh run starts.
+    virtual void checkChangesTest(bool changed);
+    virtual void show();
+
+    void throwUpNotes() override;
+    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void actionPerformed(const QString& command) override;
+    void itemStateChanged(const QString& command) override;
+    void doAction(const QString& command) override;
+    void setVisible(bool visible) override;
+
+    /// The check-box item of an option, for tests and for the program's own ticking.
+    QAction* positionItem(int index) const { return posCbmi[static_cast<size_t>(index)]; }
+    QAction* stringItem(int index) const { return stringCbmi[static_cast<size_t>(index)]; }
+    QAction* accidentalItem(int index) const { return accsCbmi[static_cast<size_t>(index)]; }
+
+protected:
+    /// For the quizzes built on this one: the window with `banner` and its buttons, but no menus yet (they
+    /// build their own).
+    LearnNotesMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+                   NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone, const QString& banner,
+                   bool showLesson, bool playAgain);
+
+    /// The identifier whose Mode-menu item this mode ticks.
+    virtual int getModeId() const { return LEARN_NOTES_ID; }
+
+    /// The right and wrong answers on the fretboard.
+    void judgeRight();
+    void judgeWrong();
+    /// The next question, once the last answer was judged.
+    void askNext(NoteOcc* pointer);
+    /// True when the clicked place is one of the question note's places in the chosen strings and frets.
+    bool isRightAnswer() const;
+    /// Marks with the mouse marker every pool place of the question note except `except`'s (null: all).
+    void markRightPlaces(const NoteOcc* except);
+    /// After the judgement, the staff shows the answer when the question hid it.
+    void showAnswerOnStaff();
+
+    std::array<QAction*, 7> stringCbmi{};
+    std::array<QAction*, 4> posCbmi{};
+    std::array<QAction*, 8> accsCbmi{};
+
+private:
+    /// A check-box item of a group, reporting the student's choice by its label.
+    QAction* addItem(QMenu* menu, QLatin1String label);
+    bool choosePosition(const QString& command);
+    bool chooseString(const QString& command);
+    bool chooseAccidentals(const QString& command);
+    /// The check-box item "Show Position".
+    QAction* showPositionItem = nullptr;
+};

@@ -1,0 +1,102 @@
+// Strumvalen Guitar tests - what the quiz tests share: the real fretboard and staff with a recording drawing, a
+// clock whose pauses take no time, and the controller's road from the instruments to the mode under test.
+#pragma once
+
+#include "noteZone/RecordingDrawing.h"
+#include "noteZone/SheetTestSupport.h"
+#include "operationModes/Mode.h"
+#include "operationModes/ProgramParts.h"
+#include "operationModes/StrumvalenMain.h"
+#include "support/FakeClock.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace quiztest {
+
+class FixedScreenParts : public ProgramParts {
+public:
+    QSize screenSize() override { return {1024, 768}; }
+};
+
+/// Passes the instruments' reports to the mode under test, as the controller does once input is allowed.
+class ForwardingListener : public NoteZoneListener {
+public:
+    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override { mode->processDown(zone, occ, pressCode); }
+    void processDrag(NoteZone* zone, NoteOcc* occ) override { mode->processDrag(zone, occ); }
+    void processUp(NoteZone* zone, NoteOcc* occ) override { mode->processUp(zone, occ); }
+    void processMove(NoteZone* zone, NoteOcc* occ) override { mode->processMove(zone, occ); }
+    void processEnter(NoteZone* zone, NoteOcc* occ) override { mode->processEnter(zone, occ); }
+    void processExit(NoteZone* zone, NoteOcc* occ) override { mode->processExit(zone, occ); }
+    void processScaleChange(NoteZone* zone, Scale* scale) override { mode->processScaleChange(zone, scale); }
+    void processInputTypeChange(NoteZone* zone, int type) override { mode->processInputTypeChange(zone, type); }
+
+    Mode* mode = nullptr;
+};
+
+/// A fake clock that also writes each pause into a log: "pause 500".
+class LoggingClock : public FakeClock {
+public:
+    explicit LoggingClock(QStringList& callLog) : log(callLog) {}
+    void sleep(int ms) override {
+        FakeClock::sleep(ms);
+        log << QStringLiteral("pause %1").arg(ms);
+    }
+
+private:
+    QStringList& log;
+};
+
+/// The open strings' pitches, string 0 (first, highest) to 5, in standard tuning.
+inline constexpr std::array<int, 6> openAn{64, 59, 55, 50, 45, 40};
+
+/// The fretboard and the staff with one log for the fretboard's drawing, its sounds and every pause, so a test
+/// reads one timeline. Build the mode on `guitar` and `sheet`, then hand it to `listener`.
+struct QuizRig {
+    /// With `fakeClock` false the pauses take their real time (for tests of held input).
+    explicit QuizRig(bool fakeClock = true) {
+        sheettest::useProgramPictures();
+        if (fakeClock)
+            clock.emplace(log);
+    }
+
+    /// Moves onto string `s` at fret `f`, presses and releases there, as the student does.
+    void click(int s, int f) {
+        guitar.doMouseMove(s, f);
+        guitar.doMouseDown(s, f, 1);
+        guitar.doMouseUp(s, f);
+    }
+    /// Clicks one of the places of `note` (its occurrence's string).
+    void clickOn(const NoteOcc& note) {
+        NoteOcc copy(note);
+        const int s = guitar.getStringFromNO(&copy);
+        click(s, note.getAn() - openAn[static_cast<size_t>(s)]);
+    }
+    /// The fret of a pool entry on its string.
+    int fretOf(const NoteOcc& note) {
+        NoteOcc copy(note);
+        return note.getAn() - openAn[static_cast<size_t>(guitar.getStringFromNO(&copy))];
+    }
+    /// The timeline without the hit tests of the clicks and the loading of samples.
+    QStringList timeline() const {
+        QStringList kept;
+        for (const QString& line : log) {
+            if (!line.startsWith(QLatin1String("hit ")) && !line.startsWith(QLatin1String("load ")))
+                kept << line;
+        }
+        return kept;
+    }
+
+    QStringList log;
+    std::optional<LoggingClock> clock;
+    StrumvalenMain control{std::make_unique<FixedScreenParts>()};
+    ForwardingListener listener;
+    RecordingGuitar guitar{listener, log, log};
+    std::unique_ptr<SheetMusic> sheet = sheettest::makeSheet(listener);
+};
+
+} // namespace quiztest
