@@ -168,6 +168,10 @@ public:
     bool possiblyMoveNoteOcc(int x, int y);
     /// The zone's mouse occurrence, which every report passes.
     NoteOcc* getMouseNoteOcc() { return &mousyNoteOcc; }
+    /// The placed notes, string by string from the first string.
+    std::vector<const GuitarNoteOcc*> getPlacedNotes() const;
+    /// The places the mouse marker is drawn on, string by string from the first string.
+    std::vector<const GuitarNoteOcc*> getMouseMarks() const;
 
     // Marker and connections.
     void setShowAllEquiv(bool showAll);

@@ -14,6 +14,16 @@ bool sameOrEqual(const GuitarNoteOcc& placed, const NoteOcc& note) {
     return &placed == &note || placed.equals(note);
 }
 
+/// Every occurrence of the per-string lists, string by string.
+std::vector<const GuitarNoteOcc*> flatten(const std::vector<std::vector<std::shared_ptr<GuitarNoteOcc>>>& lists) {
+    std::vector<const GuitarNoteOcc*> all;
+    for (const auto& list : lists) {
+        for (const auto& gno : list)
+            all.push_back(gno.get());
+    }
+    return all;
+}
+
 } // namespace
 
 // ---- Placed notes ----
@@ -395,4 +405,12 @@ void VirtualGuitar::doMouseEnter(int x, int y) {
 
 void VirtualGuitar::doMouseExit(int, int) {
     mainControl.processExit(this, &mousyNoteOcc);
+}
+
+std::vector<const GuitarNoteOcc*> VirtualGuitar::getPlacedNotes() const {
+    return flatten(fretted);
+}
+
+std::vector<const GuitarNoteOcc*> VirtualGuitar::getMouseMarks() const {
+    return flatten(mouseGNO);
 }

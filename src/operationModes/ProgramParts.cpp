@@ -12,6 +12,7 @@
 #include "operationModes/CommandLabels.h"
 #include "operationModes/StandInMode.h"
 #include "operationModes/StrumvalenMain.h"
+#include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
 #include <QGuiApplication>
@@ -30,6 +31,7 @@ using ModeFactory = std::unique_ptr<Mode> (*)(StrumvalenMain& control, const QSt
 const std::map<QString, ModeFactory>& modeFactories() {
     static const std::map<QString, ModeFactory> factories{
         // Registered modes go here, one line each: {label, factory}.
+        {QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), &CalculatorMode::create},
         {QString(CommandLabels::MODES[Mode::LEARN_NOTES_ID]), &LearnNotesMode::create},
     };
     return factories;

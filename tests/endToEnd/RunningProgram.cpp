@@ -1,5 +1,6 @@
 #include "endToEnd/RunningProgram.h"
 
+#include "endToEnd/XInput.h"
 #include "global/sound/SoundEngine.h"
 #include "global/sound/SoundFixtures.h"
 #include "noteZone/FretboardSpots.h"
@@ -12,6 +13,9 @@
 #include "operationModes/SplashFrame.h"
 #include "support/Locator.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -77,6 +81,23 @@ NoteOcc RunningProgram::noteAt(int string, int fret) {
     const QPoint at = canvasPointOf(string, fret);
     guitar().pointToNoteOcc(at.x(), at.y(), found);
     return found;
+}
+
+bool RunningProgram::chooseMenuItem(QMenu* menu, const QString& label) {
+    auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget());
+    if (!bar)
+        return false;
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    if (!XInput::moveTo(bar->mapToGlobal(title.center())) || !XInput::click() ||
+        !QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000))
+        return false;
+    for (QAction* item : menu->actions()) {
+        if (item->text() == label) {
+            QTest::qWait(100); // let the menu settle where it opened
+            return XInput::moveTo(menu->mapToGlobal(menu->actionGeometry(item).center())) && XInput::click();
+        }
+    }
+    return false;
 }
 
 void RunningProgram::runFor(int ms) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class GuitarCanvas;
+class QMenu;
 class Mode;
 class NoteOcc;
 class SheetMusic;
@@ -41,6 +42,10 @@ public:
     QPoint screenPointOf(int string, int fret);
     /// The note the fretboard's own hit test finds at that place.
     NoteOcc noteAt(int string, int fret);
+
+    /// Chooses the entry `label` of `menu` with the pointer: a click on the menu's title in its window's menu
+    /// bar, then on the entry; false when the menu did not open or has no such entry.
+    static bool chooseMenuItem(QMenu* menu, const QString& label);
 
     /// Runs the event loop for `ms` milliseconds.
     static void runFor(int ms);
