@@ -73,17 +73,17 @@ pid_t soundServer() {
 }
 
 /// Starts the program and waits for its three main windows; 0 when they did not come within 30 s.
-pid_t startProgram(xcb_connection_t* connection, xcb_window_t root) {
+pid_t startProgram(const XDisplay& display) {
     char program[] = STRUMVALEN_PROGRAM;
     char* argv[] = {program, nullptr};
-    const std::set<xcb_window_t> before = viewableWindows(connection, root);
+    const std::set<xcb_window_t> before = display.viewableWindows();
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
         return 0;
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < 30s) {
         size_t added = 0;
-        for (xcb_window_t window : viewableWindows(connection, root))
+        for (xcb_window_t window : display.viewableWindows())
             added += before.count(window) ? 0 : 1;
         if (added >= 3)
             return pid;
@@ -95,18 +95,16 @@ pid_t startProgram(xcb_connection_t* connection, xcb_window_t root) {
 }
 
 void idleProgram(benchmark::State& state) {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    const XDisplay display;
+    if (!display.ok()) {
         state.SkipWithError("needs an X display (DISPLAY)");
-        xcb_disconnect(connection);
         return;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     const pid_t server = soundServer();
 
     for (auto _ : state) {
-        const pid_t pid = startProgram(connection, root);
+        const pid_t pid = startProgram(display);
         if (pid == 0) {
             state.SkipWithError("the program's windows did not appear within 30 s");
             break;
@@ -122,7 +120,6 @@ void idleProgram(benchmark::State& state) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
-    xcb_disconnect(connection);
 }
 
 } // namespace

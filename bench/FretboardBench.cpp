@@ -1,9 +1,9 @@
 // Speed of the fretboard model: a mouse move turned into the new mouse marker, with every equivalent place shown.
 // The hit test is the drawing's and is left out: the stand-in drawing reads the point as (string, fret) and draws
 // nothing, so what is measured is the model's own work from the move to the last marker call.
+#include "CountingDrawing.h"
 #include "MarkerFollower.h"
 #include "musicTheory/Scale.h"
-#include "noteZone/FrettedDrawing.h"
 #include "noteZone/VirtualGuitar.h"
 
 #include <benchmark/benchmark.h>
@@ -14,27 +14,6 @@
 #include <array>
 
 namespace {
-
-/// Draws nothing; counts the marker calls so the work cannot be left out.
-class CountingDrawing : public FrettedDrawing {
-public:
-    void drawGuitar() override {}
-    void draw(const GuitarNoteOcc&) override { ++calls; }
-    void erase(const GuitarNoteOcc&) override { ++calls; }
-    void drawMouse(const GuitarNoteOcc&) override { ++calls; }
-    void eraseMouse(const GuitarNoteOcc&) override { ++calls; }
-    void drawBetween(const GuitarNoteOcc&, const GuitarNoteOcc&, const QColor&) override {}
-    void eraseBetween(const GuitarNoteOcc&, const GuitarNoteOcc&) override {}
-    void drawRange(int, int) override {}
-    void updateRange() override {}
-    void eraseDisplayedRange() override {}
-    void setSize(const QString&) override {}
-    void setHand(const QString&) override {}
-    void pointToStringFretPoint(int x, int y, int, QPoint& stringFret) override { stringFret = QPoint(x, y); }
-    void drawNeedClick(bool) override {}
-
-    long calls = 0;
-};
 
 /// A walk over the neck in which every step reaches another place; most pitches have three to five places.
 constexpr std::array<QPoint, 8> walk{QPoint(2, 5), QPoint(3, 7),  QPoint(1, 8), QPoint(4, 10),
@@ -71,12 +50,3 @@ void mouseMoveToMarker(benchmark::State& state) {
 BENCHMARK(mouseMoveToMarker)->Arg(0)->Arg(6)->Unit(benchmark::kNanosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the fretboard's menus are widgets
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -75,17 +75,3 @@ void BM_MouseMove(benchmark::State& state) {
 BENCHMARK(BM_MouseMove)->Arg(0)->Arg(20)->ArgName("placedNotes")->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("STRUMVALEN_CODEBASE"))
-        qputenv("STRUMVALEN_CODEBASE",
-                (QCoreApplication::applicationDirPath() + QStringLiteral("/../program")).toLocal8Bit());
-    AppClass locator(nullptr, false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,13 +3,14 @@
 // choose the question, write it on the staff). The fretboard's drawing is a stand-in that draws nothing and its
 // sound is off, so what is measured is the quiz's own work plus the staff's. Runs on the offscreen platform with
 // the program's own pictures (build/program, or STRUMVALEN_CODEBASE).
+#include "CountingDrawing.h"
+#include "QuietController.h"
 #include "global/AppClass.h"
 #include "musicTheory/Clef.h"
 #include "musicTheory/KeySignature.h"
 #include "musicTheory/Scale.h"
 #include "musicTheory/Staff.h"
 #include "musicTheory/TimeSignature.h"
-#include "noteZone/FrettedDrawing.h"
 #include "noteZone/InstrumentHistogram.h"
 #include "noteZone/NoteZoneListener.h"
 #include "noteZone/SheetMusic.h"
@@ -27,36 +28,6 @@
 
 namespace {
 
-class QuietController : public NoteZoneListener {
-public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
-    void processDrag(NoteZone*, NoteOcc*) override {}
-    void processUp(NoteZone*, NoteOcc*) override {}
-    void processMove(NoteZone*, NoteOcc*) override {}
-    void processEnter(NoteZone*, NoteOcc*) override {}
-    void processExit(NoteZone*, NoteOcc*) override {}
-    void processScaleChange(NoteZone*, Scale*) override {}
-    void processInputTypeChange(NoteZone*, int) override {}
-};
-
-class BlankDrawing : public FrettedDrawing {
-public:
-    void drawGuitar() override {}
-    void draw(const GuitarNoteOcc&) override {}
-    void erase(const GuitarNoteOcc&) override {}
-    void drawMouse(const GuitarNoteOcc&) override {}
-    void eraseMouse(const GuitarNoteOcc&) override {}
-    void drawBetween(const GuitarNoteOcc&, const GuitarNoteOcc&, const QColor&) override {}
-    void eraseBetween(const GuitarNoteOcc&, const GuitarNoteOcc&) override {}
-    void drawRange(int, int) override {}
-    void updateRange() override {}
-    void eraseDisplayedRange() override {}
-    void setSize(const QString&) override {}
-    void setHand(const QString&) override {}
-    void pointToStringFretPoint(int x, int y, int, QPoint& stringFret) override { stringFret = QPoint(x, y); }
-    void drawNeedClick(bool) override {}
-};
-
 /// Learn Notes over the whole neck (its own positions are five-fret windows).
 class WholeNeckQuiz : public LearnNotesMode {
 public:
@@ -73,7 +44,7 @@ std::unique_ptr<VirtualGuitar> makeGuitar(NoteZoneListener& listener) {
     return std::make_unique<VirtualGuitar>(
         listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-        [](VirtualGuitar&, int, int, int) { return std::make_unique<BlankDrawing>(); });
+        [](VirtualGuitar&, int, int, int) { return std::make_unique<CountingDrawing>(); });
 }
 
 /// The staff as the program makes it.
@@ -124,17 +95,3 @@ void BM_WholeNeckFreshRun(benchmark::State& state) {
 BENCHMARK(BM_WholeNeckFreshRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("STRUMVALEN_CODEBASE"))
-        qputenv("STRUMVALEN_CODEBASE",
-                (QCoreApplication::applicationDirPath() + QStringLiteral("/../program/")).toLocal8Bit());
-    AppClass locator(nullptr, false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

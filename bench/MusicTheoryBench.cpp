@@ -80,5 +80,3 @@ void measureAllIntervals(benchmark::State& state) {
 BENCHMARK(measureAllIntervals)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -113,21 +113,3 @@ void eraseAndRedrawChord(benchmark::State& state) {
 BENCHMARK(eraseAndRedrawChord)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("STRUMVALEN_CODEBASE")) {
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../program");
-        if (QFile::exists(program + QStringLiteral("/images/s32a/S32a38.gif")))
-            qputenv("STRUMVALEN_CODEBASE", QDir(program).absolutePath().toLocal8Bit());
-    }
-    AppClass locator(nullptr, false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

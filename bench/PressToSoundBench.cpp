@@ -87,17 +87,3 @@ void pressToFirstSample(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(pressToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("STRUMVALEN_CODEBASE"))
-        qputenv("STRUMVALEN_CODEBASE",
-                (QCoreApplication::applicationDirPath() + QStringLiteral("/../program")).toLocal8Bit());
-    AppClass locator(nullptr, false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

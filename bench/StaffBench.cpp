@@ -1,6 +1,7 @@
 // Staff speed: the layout of a six-note chord with three seconds and four accidentals (alone, and as the staff
 // lays it out and draws it), and the full redraw of the staff window's canvas with that chord and the mouse note.
 // Runs on the offscreen platform with the program's own pictures (build/program, or STRUMVALEN_CODEBASE).
+#include "QuietController.h"
 #include "global/AppClass.h"
 #include "musicTheory/Clef.h"
 #include "musicTheory/KeySignature.h"
@@ -25,18 +26,6 @@
 #include <vector>
 
 namespace {
-
-class QuietController : public NoteZoneListener {
-public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
-    void processDrag(NoteZone*, NoteOcc*) override {}
-    void processUp(NoteZone*, NoteOcc*) override {}
-    void processMove(NoteZone*, NoteOcc*) override {}
-    void processEnter(NoteZone*, NoteOcc*) override {}
-    void processExit(NoteZone*, NoteOcc*) override {}
-    void processScaleChange(NoteZone*, Scale*) override {}
-    void processInputTypeChange(NoteZone*, int) override {}
-};
 
 /// E3 F#3 G3 Bb3 C#4 D#4 in C major: seconds E-F#, F#-G and C#-D#; four signs.
 std::vector<NoteOcc> chord() {
@@ -114,17 +103,3 @@ BENCHMARK(BM_FullRedraw)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("STRUMVALEN_CODEBASE"))
-        qputenv("STRUMVALEN_CODEBASE",
-                (QCoreApplication::applicationDirPath() + QStringLiteral("/../program/")).toLocal8Bit());
-    AppClass locator(nullptr, false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,8 +4,6 @@
 
 #include "XWindows.h"
 
-#include <xcb/xcb.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,20 +18,18 @@ extern char** environ;
 namespace {
 
 void processStartToFirstWindow(benchmark::State& state) {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    const XDisplay display;
+    if (!display.ok()) {
         state.SkipWithError("needs an X display (DISPLAY)");
-        xcb_disconnect(connection);
         return;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     char program[] = STRUMVALEN_PROGRAM;
     char* argv[] = {program, nullptr};
 
     for (auto _ : state) {
-        const std::set<xcb_window_t> before = viewableWindows(connection, root);
+        const std::set<xcb_window_t> before = display.viewableWindows();
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
@@ -42,7 +38,7 @@ void processStartToFirstWindow(benchmark::State& state) {
         }
         bool shown = false;
         while (!shown && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-            for (xcb_window_t window : viewableWindows(connection, root))
+            for (xcb_window_t window : display.viewableWindows())
                 shown = shown || !before.count(window);
             if (!shown)
                 std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -56,7 +52,6 @@ void processStartToFirstWindow(benchmark::State& state) {
         }
         state.SetIterationTime(elapsed.count());
     }
-    xcb_disconnect(connection);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "global/sound/AudioClip.h"
 
 #include <QCoreApplication>
+#include <QPalette>
+#include <QWidget>
 #include <QWidget>
 
 #include <cstdio>
@@ -62,4 +64,11 @@ void AppClass::bailOut() {
 std::map<QString, std::unique_ptr<QImage>>& AppClass::images() {
     static std::map<QString, std::unique_ptr<QImage>> cache;
     return cache;
+}
+
+void AppClass::setBackground(QWidget& widget, const QColor& colour) {
+    QPalette filled = widget.palette();
+    filled.setColor(QPalette::Window, colour);
+    widget.setPalette(filled);
+    widget.setAutoFillBackground(true);
 }

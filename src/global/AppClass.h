@@ -40,6 +40,9 @@ public:
     /// Ends the process with exit status 0.
     [[noreturn]] static void bailOut();
 
+    /// Fills `widget`'s background with `colour` (the panels of the windows are `PURPLE_BACK`).
+    static void setBackground(QWidget& widget, const QColor& colour);
+
     static inline QWidget* hostComponent = nullptr;
     static inline bool runningHosted = false;
     static inline QWidget* dummyF = nullptr;

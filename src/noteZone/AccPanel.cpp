@@ -3,7 +3,6 @@
 #include "global/AppClass.h"
 
 #include <QHBoxLayout>
-#include <QPalette>
 
 namespace {
 
@@ -13,10 +12,7 @@ constexpr int GAP = 5; // between buttons, and above the row
 
 AccPanel::AccPanel(int panelWidth, int panelHeight) : dim(panelWidth, panelHeight), row(new QHBoxLayout(this)) {
     setFixedSize(dim);
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, AppClass::PURPLE_BACK);
-    setPalette(purple);
-    setAutoFillBackground(true);
+    AppClass::setBackground(*this, AppClass::PURPLE_BACK);
     row->setContentsMargins(0, GAP, 0, GAP);
     row->setSpacing(GAP);
     row->addStretch();

@@ -8,10 +8,7 @@
 
 KeySigPickerPanel::KeySigPickerPanel(MusicDrawing& sm, DoActionIF& kspf, int width, int height) : dim(width, height) {
     setFixedSize(dim);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, AppClass::PURPLE_BACK);
-    setPalette(colours);
+    AppClass::setBackground(*this, AppClass::PURPLE_BACK);
 
     // Three rows of five, centred: seven to three flats, two flats to two sharps, three to seven sharps.
     auto* layout = new QGridLayout(this);

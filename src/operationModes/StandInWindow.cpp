@@ -13,10 +13,7 @@ StandInWindow::StandInWindow(StrumvalenMain& controller, const QString& title, Q
     setWindowTitle(title);
     auto* area = new QWidget(this);
     area->setFixedSize(contentSize);
-    area->setAutoFillBackground(true);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, AppClass::PURPLE_BACK);
-    area->setPalette(palette);
+    AppClass::setBackground(*area, AppClass::PURPLE_BACK);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "noteZone/ImageButton.h"
 #include "global/AppClass.h"
 #include "global/DoActionIF.h"
+#include "support/ImageBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,6 @@ QImage solidPicture(int width, int height) {
     QImage picture(width, height, QImage::Format_ARGB32);
     picture.fill(PICTURE);
     return picture;
-}
-
-// The smallest rectangle holding every pixel of `colour`; empty when there is none.
-QRect boundsOf(const QImage& image, QRgb colour) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 QRgb rgb(const QColor& colour) {

@@ -8,7 +8,6 @@
 #include "operationModes/virtualGuitarOpModes/SimpleCanvas.h"
 
 #include <QHBoxLayout>
-#include <QPalette>
 
 namespace {
 
@@ -22,10 +21,7 @@ constexpr QSize NOTE_NAME_SIZE{60, 28};
 
 CalculatorModePanel::CalculatorModePanel(DoActionIF& mode, int width, int height) : cm(&mode), dim(width, height) {
     setFixedSize(dim);
-    setAutoFillBackground(true);
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, AppClass::PURPLE_BACK);
-    setPalette(purple);
+    AppClass::setBackground(*this, AppClass::PURPLE_BACK);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, GAP, 0, 0);

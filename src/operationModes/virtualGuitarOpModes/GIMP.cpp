@@ -7,7 +7,6 @@
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 
 #include <QFont>
-#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -27,10 +26,7 @@ GIMP::GIMP(IntervalAction action, int width, int height)
     : intervalAction(std::move(action)), dim(width, height), ncHi(new NoteCanvas(60, 28)), ncLo(new NoteCanvas(60, 28)),
       ic(new IntervalCanvas(111, 40)) {
     setFixedSize(dim);
-    setAutoFillBackground(true);
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, AppClass::PURPLE_BACK);
-    setPalette(purple);
+    AppClass::setBackground(*this, AppClass::PURPLE_BACK);
 
     ncHi->setParent(this);
     ncHi->move(80, 4);

@@ -8,7 +8,6 @@
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 
 #include <QHBoxLayout>
-#include <QPalette>
 
 namespace {
 // A centred row with 5-pixel gaps, 5 pixels below the top edge; shorter parts are centred on the buttons.
@@ -20,10 +19,7 @@ GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, 
                                        bool showLesson, bool useIntervals, bool playAgain)
     : dim(width, height) {
     setFixedSize(dim);
-    setAutoFillBackground(true);
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, AppClass::PURPLE_BACK);
-    setPalette(purple);
+    AppClass::setBackground(*this, AppClass::PURPLE_BACK);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, GAP, 0, qMax(0, height - GAP - ROW_HEIGHT));

@@ -37,10 +37,7 @@ protected:
     }
 
     const NoteOcc& question() const { return *quiz.getQuestion(); }
-    int stringOf(const NoteOcc& note) {
-        NoteOcc copy(note);
-        return rig.guitar.getStringFromNO(&copy);
-    }
+    int stringOf(const NoteOcc& note) { return rig.stringOf(note); }
     void answerRight() { rig.clickOn(question()); }
     /// A place on the question's string a fret away: another pitch.
     void answerWrong() {

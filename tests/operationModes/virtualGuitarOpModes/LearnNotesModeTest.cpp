@@ -55,10 +55,7 @@ protected:
     }
 
     const NoteOcc& question() const { return *mode.getQuestion(); }
-    int stringOf(const NoteOcc& note) {
-        NoteOcc copy(note);
-        return rig.guitar.getStringFromNO(&copy);
-    }
+    int stringOf(const NoteOcc& note) { return rig.stringOf(note); }
     void answerRight() { rig.clickOn(question()); }
     /// The next fret of the question's string inside the window: another pitch.
     void answerWrong() {

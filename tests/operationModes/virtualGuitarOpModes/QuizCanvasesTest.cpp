@@ -11,6 +11,7 @@
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 #include "operationModes/virtualGuitarOpModes/SimpleCanvas.h"
+#include "support/ImageBounds.h"
 #include "support/Locator.h"
 #include "support/ProgramFolder.h"
 
@@ -38,15 +39,6 @@ QByteArray pngOf(QSize size, QRgb colour) {
 // A colour for picture `index` of a table, far from white, black and each other.
 QRgb colourOf(int index) {
     return qRgb(40 + 9 * index, 200 - 7 * index, 90);
-}
-
-QRect boundsOf(const QImage& image, QRgb colour) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 QRgb rgb(const QColor& colour) {

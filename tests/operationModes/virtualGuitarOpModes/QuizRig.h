@@ -71,16 +71,14 @@ struct QuizRig {
         guitar.doMouseUp(s, f);
     }
     /// Clicks one of the places of `note` (its occurrence's string).
-    void clickOn(const NoteOcc& note) {
+    void clickOn(const NoteOcc& note) { click(stringOf(note), fretOf(note)); }
+    /// The string of a pool entry.
+    int stringOf(const NoteOcc& note) {
         NoteOcc copy(note);
-        const int s = guitar.getStringFromNO(&copy);
-        click(s, note.getAn() - openAn[static_cast<size_t>(s)]);
+        return guitar.getStringFromNO(&copy);
     }
     /// The fret of a pool entry on its string.
-    int fretOf(const NoteOcc& note) {
-        NoteOcc copy(note);
-        return note.getAn() - openAn[static_cast<size_t>(guitar.getStringFromNO(&copy))];
-    }
+    int fretOf(const NoteOcc& note) { return note.getAn() - openAn[static_cast<size_t>(stringOf(note))]; }
     /// The timeline without the hit tests of the clicks and the loading of samples.
     QStringList timeline() const {
         QStringList kept;

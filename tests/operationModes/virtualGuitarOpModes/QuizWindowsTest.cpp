@@ -15,6 +15,7 @@
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 #include "support/FakeClock.h"
+#include "support/ImageBounds.h"
 #include "support/Locator.h"
 #include "support/ProgramFolder.h"
 
@@ -58,15 +59,6 @@ QStringList texts(std::initializer_list<const char*> items) {
 
 QRgb rgb(const QColor& colour) {
     return colour.rgb();
-}
-
-QRect boundsOf(const QImage& image, QRgb colour) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 // The flags the window is built with: the constructor's defaults fill in what is not given.
