@@ -17,7 +17,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace {
@@ -53,24 +55,32 @@ void pressToFirstSample(benchmark::State& state) {
         return QPoint(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
     };
 
-    // The first sound opens the device; what is measured is every press after it.
+    // The first sound opens the device; a sound server may hold a new stream back for a while (a PulseAudio null
+    // sink for up to 2 s), so wait until the device takes buffers at its pace. What is measured is every press after.
     sendButton(canvas, QEvent::MouseButtonPress, spot(0, 0));
     sendButton(canvas, QEvent::MouseButtonRelease, spot(0, 0));
-    std::this_thread::sleep_for(200ms);
+    const auto opened = std::chrono::steady_clock::now();
+    while (SoundEngine::instance().framesRendered() <
+               20 * static_cast<std::uint64_t>(SoundEngine::instance().bufferFrames()) &&
+           std::chrono::steady_clock::now() - opened < 5s)
+        std::this_thread::sleep_for(10ms);
     if (!SoundEngine::instance().deviceOpen()) {
         state.SkipWithError("no sound device opened");
         return;
     }
+    std::mt19937 random(7);
+    std::uniform_int_distribution jitter(0, 6000);
 
     int press = 0;
+    std::chrono::duration<double> handling{};
     for (auto _ : state) {
         const QPoint at = spot(press % 6, (press * 7) % 12);
         ++press;
+        const std::uint64_t before = SoundEngine::instance().framesRendered();
         const auto start = std::chrono::steady_clock::now();
         sendButton(canvas, QEvent::MouseButtonPress, at);
-        // Read after the press: if a buffer was rendered meanwhile this waits one more, so the figure errs long.
-        const std::uint64_t playedAt = SoundEngine::instance().framesRendered();
-        const bool rendered = renderedPast(playedAt);
+        handling += std::chrono::steady_clock::now() - start;
+        const bool rendered = renderedPast(before);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         sendButton(canvas, QEvent::MouseButtonRelease, at);
@@ -78,8 +88,10 @@ void pressToFirstSample(benchmark::State& state) {
             state.SkipWithError("the mixer stopped rendering");
             break;
         }
-        std::this_thread::sleep_for(30ms);
+        // The odd part keeps the presses from locking onto the device's period.
+        std::this_thread::sleep_for(60ms + std::chrono::microseconds(jitter(random)));
     }
+    state.counters["handling_ms"] = 1000.0 * handling.count() / std::max<double>(1, static_cast<double>(press));
     state.counters["buffer_ms"] =
         1000.0 * SoundEngine::instance().bufferFrames() / SoundEngine::instance().deviceRate();
 }
