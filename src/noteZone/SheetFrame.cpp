@@ -1,5 +1,6 @@
 #include "noteZone/SheetFrame.h"
 
+#include "global/CommandText.h"
 #include "noteZone/AccPanel.h"
 #include "noteZone/SheetCanvas.h"
 #include "noteZone/SheetMusic.h"
@@ -22,8 +23,7 @@ SheetFrame::SheetFrame(SheetMusic& sheet, const QString& title, int, int, FileCo
 QMenu* SheetFrame::addMenu(const QString& title) {
     QMenu* menu = bar->addMenu(title);
     // Only the user's choice is a command (`triggered`, never `toggled`): check marks the program sets stay quiet.
-    connect(menu, &QMenu::triggered, this,
-            [this](QAction* item) { sm.doAction(item->text().remove(QLatin1Char('&'))); });
+    connect(menu, &QMenu::triggered, this, [this](QAction* item) { sm.doAction(commandText(item)); });
     return menu;
 }
 

@@ -2,6 +2,7 @@
 // chord and scale operations that are still to come.
 #include "noteZone/VirtualGuitar.h"
 
+#include "global/CommandText.h"
 #include "noteZone/FretboardLabels.h"
 #include "noteZone/NoteZoneListener.h"
 
@@ -10,11 +11,6 @@
 #include <QWidget>
 
 namespace {
-
-/// A label as the user sees it, without mnemonic ampersands.
-QString commandText(const QAction* action) {
-    return action->text().remove(QLatin1Char('&'));
-}
 
 constexpr std::array notesLabels{FretboardLabels::FUNDAMENTAL, FretboardLabels::NATURAL_HARMONIC};
 constexpr std::array mouseLabels{FretboardLabels::ALL_EQUIVALENT_NOTES, FretboardLabels::ONLY_MOUSE_NOTE};

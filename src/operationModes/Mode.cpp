@@ -2,6 +2,7 @@
 
 #include "admin/UserDialogs.h"
 #include "global/AppClass.h"
+#include "global/CommandText.h"
 #include "global/sound/AudioClip.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "operationModes/CommandLabels.h"
@@ -14,15 +15,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
-namespace {
-
-/// A label as the student sees it, without the mnemonic ampersands.
-QString commandText(const QAction* action) {
-    return action->text().remove(QLatin1Char('&'));
-}
-
-} // namespace
 
 Mode::Mode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard,
            NoteZone* intervals, NoteZone* chords)

@@ -1,5 +1,6 @@
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
+#include "global/CommandText.h"
 #include "global/Pause.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
@@ -14,11 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-/// A label as the student sees it, without the mnemonic ampersands.
-QString commandText(const QAction* action) {
-    return action->text().remove(QLatin1Char('&'));
-}
 
 /// The index of `command` among `labels`, or -1.
 template <std::size_t N> int indexOf(const std::array<QLatin1String, N>& labels, const QString& command) {
