@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>

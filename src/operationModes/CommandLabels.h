@@ -26,10 +26,10 @@ inline constexpr QLatin1String CLEAR_ALL{"Clear All"};
 
 /// The Mode-menu labels, indexed by mode identifier.
 inline constexpr std::array<QLatin1String, 12> MODES{
-    QLatin1String("Explore Music"),     QLatin1String("Explore Chords"),        QLatin1String("Explore Scales"),
-    QLatin1String("Learn Notes"),       QLatin1String("Learn Harmonics"),       QLatin1String("Perfect Pitch"),
-    QLatin1String("Relative Pitch"),    QLatin1String("Interval Names"),        QLatin1String("Interval Notation"),
-    QLatin1String("Interval Frets"),    QLatin1String("Interval Ear Training"), QLatin1String("Play Tunes Anywhere")};
+    QLatin1String("Explore Music"),  QLatin1String("Explore Chords"),        QLatin1String("Explore Scales"),
+    QLatin1String("Learn Notes"),    QLatin1String("Learn Harmonics"),       QLatin1String("Perfect Pitch"),
+    QLatin1String("Relative Pitch"), QLatin1String("Interval Names"),        QLatin1String("Interval Notation"),
+    QLatin1String("Interval Frets"), QLatin1String("Interval Ear Training"), QLatin1String("Play Tunes Anywhere")};
 
 // Learn Notes: its menus, and the items of each (an item's index is its option).
 inline constexpr QLatin1String POSITION_MENU{"Position"};

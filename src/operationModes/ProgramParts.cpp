@@ -59,8 +59,8 @@ std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control
     // first note group comes with it.
     const Note c(Note::C);
     auto sheet = std::make_unique<SheetMusic>(
-        control, [&control](const QString& command) { control.processFile(command); }, 640, 210,
-        Clef(Clef::TREBLE8), Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4), Scale(c, Scale::MAJOR), 1,
+        control, [&control](const QString& command) { control.processFile(command); }, 640, 210, Clef(Clef::TREBLE8),
+        Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4), Scale(c, Scale::MAJOR), 1,
         guitar->getMaxSimultaneousNotes(), guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
     staff = sheet.get();
     return sheet;
