@@ -43,6 +43,8 @@ public:
     using Note::equals;
     /// Same spelling and `an`, same occurrence and type: the same place shown the same way.
     bool equals(const NoteOcc& other) const;
+    /// The very occurrence `other`, or one that `equals` it: how the zones and modes find a note again.
+    bool isOrEquals(const NoteOcc& other) const { return this == &other || equals(other); }
 
     using Note::mutate;
     /// Takes the note, occurrence, type, selection and playing flag of `other`; `itsAMouse` stays.

@@ -38,7 +38,9 @@ public:
     /// `NoteOcc::REGULAR` or `NoteOcc::HARMONIC`.
     virtual void setInputMode(int type) = 0;
     virtual int getInputMode() const = 0;
-    /// 380 (narrow, with the side picture) or 640 (wide).
+    /// The staff's two widths: narrow, beside its side picture, or wide.
+    static constexpr int SHEET_SMALL_WIDTH = 380, SHEET_LARGE_WIDTH = 640;
+    /// `SHEET_SMALL_WIDTH` or `SHEET_LARGE_WIDTH`.
     virtual void setSheetMusicWidth(int width) = 0;
     virtual void drawStaff() = 0;
 };

@@ -120,7 +120,7 @@ NotationNoteOcc* SheetMusic::findInCurrentGroup(const NoteOcc& note) const {
         return nullptr;
     for (int i = 0; i < currentNoteGroup->getNumberNotes(); ++i) {
         NotationNoteOcc* placed = currentNoteGroup->getNNOAt(i);
-        if (placed == &note || placed->equals(note))
+        if (placed->isOrEquals(note))
             return placed;
     }
     return nullptr;

@@ -51,7 +51,6 @@ public:
     static constexpr int MOUSE_HI_RES = InstrumentHistogram::MOUSE_HI_RES;
     static constexpr int MOUSE_USE_ACCS = InstrumentHistogram::MOUSE_USE_ACCS;
     static constexpr int MOUSE_CONSTRAIN = 0, MOUSE_DONT_CONSTRAIN = 1;
-    static constexpr int SHEET_SMALL_WIDTH = 380, SHEET_LARGE_WIDTH = 640;
     /// The height of the button strip below the canvas.
     static constexpr int BUTTON_STRIP_HEIGHT = 50;
 

@@ -53,7 +53,7 @@ void SheetMusic::pointToNoteOcc(int x, int y, NoteOcc& target) const {
 
 bool SheetMusic::possiblyMoveNoteOcc(int x, int y) {
     pointToNoteOcc(x, y, tmpNoteOcc);
-    if (&tmpNoteOcc == &mousyNoteOcc || tmpNoteOcc.equals(mousyNoteOcc))
+    if (tmpNoteOcc.isOrEquals(mousyNoteOcc))
         return false;
     mousyNoteOcc.mutate(tmpNoteOcc);
     return true;

@@ -9,11 +9,6 @@
 
 namespace {
 
-/// How a zone finds an occurrence again: the very object, or one that `equals` it.
-bool sameOrEqual(const GuitarNoteOcc& placed, const NoteOcc& note) {
-    return &placed == &note || placed.equals(note);
-}
-
 /// Every occurrence of the per-string lists, string by string.
 std::vector<const GuitarNoteOcc*> flatten(const std::vector<std::vector<std::shared_ptr<GuitarNoteOcc>>>& lists) {
     std::vector<const GuitarNoteOcc*> all;
@@ -61,7 +56,7 @@ void VirtualGuitar::deleteNoteOcc(NoteOcc* note) {
         return;
     GnoList& list = fretted[static_cast<std::size_t>(place->getString())];
     const auto found =
-        std::find_if(list.begin(), list.end(), [&](const GnoPtr& placed) { return sameOrEqual(*placed, *place); });
+        std::find_if(list.begin(), list.end(), [&](const GnoPtr& placed) { return placed->isOrEquals(*place); });
     if (found != list.end()) {
         const GnoPtr removed = *found;
         list.erase(found);
@@ -86,7 +81,7 @@ void VirtualGuitar::dropConnectionsTo(const GuitarNoteOcc* gone) {
 GuitarNoteOcc* VirtualGuitar::findPlaced(const NoteOcc* note) {
     for (const GnoList& list : fretted) {
         for (const GnoPtr& placed : list) {
-            if (sameOrEqual(*placed, *note))
+            if (placed->isOrEquals(*note))
                 return placed.get();
         }
     }
@@ -281,14 +276,14 @@ std::shared_ptr<AudioClip> VirtualGuitar::getAc(const QString& name) {
 GuitarNoteOcc* VirtualGuitar::findPlayingNoteOcc(const NoteOcc& note) {
     for (const GnoList& list : mouseGNO) {
         for (const GnoPtr& mouse : list) {
-            if (sameOrEqual(*mouse, note) && mouse->getSelected())
+            if (mouse->isOrEquals(note) && mouse->getSelected())
                 return mouse.get();
         }
     }
     if (GuitarNoteOcc* placed = findPlaced(&note))
         return placed;
     for (const GnoPtr& sounded : playingOnly) {
-        if (sameOrEqual(*sounded, note))
+        if (sounded->isOrEquals(note))
             return sounded.get();
     }
     GnoPtr place = noteOcc2GNO(note);
@@ -372,7 +367,7 @@ void VirtualGuitar::pointToNoteOcc(int x, int y, NoteOcc& target) {
 
 bool VirtualGuitar::possiblyMoveNoteOcc(int x, int y) {
     pointToNoteOcc(x, y, tmpNoteOcc);
-    if (&tmpNoteOcc == &mousyNoteOcc || tmpNoteOcc.equals(mousyNoteOcc))
+    if (tmpNoteOcc.isOrEquals(mousyNoteOcc))
         return false;
     mousyNoteOcc.mutate(tmpNoteOcc);
     return true;

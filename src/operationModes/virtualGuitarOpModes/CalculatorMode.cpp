@@ -8,19 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// The banner's height: the window's content height less the button row.
-constexpr int INFO_HEIGHT = CalculatorMode::CM_FRAME_HEIGHT - CalculatorMode::CM_BUTTON_HEIGHT;
-/// The staff's narrow form, which leaves room for its side picture.
-constexpr int SHEET_WIDTH = 380;
-
-bool sameOrEqual(const NoteOcc& a, const NoteOcc& b) {
-    return &a == &b || a.equals(b);
-}
-
-} // namespace
-
 CalculatorMode::CalculatorMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
@@ -53,7 +40,7 @@ std::vector<const NoteOcc*> CalculatorMode::getPlacedNotes() const {
 // ---- Following the pointer ----
 
 void CalculatorMode::modifyMousy(NoteOcc* occ) {
-    if (!occ || sameOrEqual(*occ, mousyNoteOcc))
+    if (!occ || occ->isOrEquals(mousyNoteOcc))
         return;
     mousyNoteOcc.mutate(*occ);
     instrument->modifyMouseNoteOcc(&mousyNoteOcc);
@@ -67,7 +54,7 @@ void CalculatorMode::modifyMousy(NoteOcc* occ) {
 
 void CalculatorMode::selectPlaced(const NoteOcc* s, bool unselectOthers) {
     for (const auto& placed : notesVector) {
-        if (sameOrEqual(*placed, *s))
+        if (placed->isOrEquals(*s))
             setSelectedEverywhere(*placed, true);
         else if (unselectOthers)
             setSelectedEverywhere(*placed, false);
@@ -142,7 +129,7 @@ void CalculatorMode::placeOrTakeOff() {
             instrument->stopNoteOcc(e.get());
             e->setPlaying(false);
         }
-        same = sameOrEqual(*e, mousyNoteOcc);
+        same = e->isOrEquals(mousyNoteOcc);
         NoteOcc* gone = same ? &mousyNoteOcc : e.get();
         sheetMusic->deleteNoteOcc(gone);
         instrument->deleteNoteOcc(gone);
@@ -164,7 +151,7 @@ void CalculatorMode::placeOrTakeOff() {
 }
 
 void CalculatorMode::processDrag(NoteZone*, NoteOcc* occ) {
-    if (!occ || sameOrEqual(*occ, mousyNoteOcc))
+    if (!occ || occ->isOrEquals(mousyNoteOcc))
         return;
     stopPlaying();
     modifyMousy(occ);
@@ -183,6 +170,10 @@ void CalculatorMode::stopPlaying() {
         instrument->stopNoteOcc(&mousyNoteOcc);
         return;
     }
+    stopPlacedNotes();
+}
+
+void CalculatorMode::stopPlacedNotes() {
     for (const auto& placed : notesVector) {
         if (placed->getPlaying()) {
             instrument->stopNoteOcc(placed.get());
@@ -219,7 +210,7 @@ void CalculatorMode::reinit() {
     sheetMusic->unlockNotes();
     sheetMusic->allowSnapping(true);
     instrument->unlockNotes();
-    sheetMusic->setSheetMusicWidth(SHEET_WIDTH);
+    sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_SMALL_WIDTH);
     instrument->eraseDisplayedRange();
     needClick = false;
     instrument->setNeedClick(false);
@@ -258,22 +249,14 @@ void CalculatorMode::actionPerformed(const QString& command) {
 void CalculatorMode::doAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ModeFrame::MORE_INFO) {
-        cmf->allowResizing(true);
-        showingMoreInfo = cmf->getMoreInfo();
-        cmf->setInfoHeight(showingMoreInfo ? INFO_HEIGHT : 0);
-        cmf->allowResizing(false);
+        showingMoreInfo = cmf->applyMoreInfo();
     } else if (command == PLAY_ALL) {
         for (const auto& placed : notesVector) {
             instrument->playNoteOcc(placed.get());
             placed->setPlaying(true);
         }
     } else if (command == STOP_ALL) {
-        for (const auto& placed : notesVector) {
-            if (placed->getPlaying()) {
-                instrument->stopNoteOcc(placed.get());
-                placed->setPlaying(false);
-            }
-        }
+        stopPlacedNotes();
     } else if (command == CLEAR_ALL) {
         clearAll();
     }

@@ -69,6 +69,8 @@ private:
     void setMouseEverywhere(NoteOcc* occ);
     void setSelectedEverywhere(NoteOcc& placed, bool selected);
     void updatePlayAndClear();
+    /// Stops every placed note that sounds.
+    void stopPlacedNotes();
 
     int width = CM_FRAME_WIDTH;
     int height = CM_FRAME_HEIGHT;

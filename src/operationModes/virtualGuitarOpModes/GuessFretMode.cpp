@@ -19,9 +19,6 @@ NoteOcc middleC() {
     return NoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false);
 }
 
-/// Sheet width while a quiz runs: the narrow staff with its side picture.
-constexpr int QUIZ_SHEET_WIDTH = 380;
-
 } // namespace
 
 GuessFretMode::GuessFretMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
@@ -159,12 +156,8 @@ bool GuessFretMode::checkImageButtons(const QString& command) {
 }
 
 void GuessFretMode::showMoreInfo() {
-    if (!gfmf)
-        return;
-    gfmf->allowResizing(true);
-    showingMoreInfo = gfmf->getMoreInfo();
-    gfmf->setInfoHeight(showingMoreInfo ? GFM_FRAME_HEIGHT - GFM_BUTTON_HEIGHT : 0);
-    gfmf->allowResizing(false);
+    if (gfmf)
+        showingMoreInfo = gfmf->applyMoreInfo();
 }
 
 void GuessFretMode::showLesson() {
@@ -266,7 +259,7 @@ void GuessFretMode::processScaleChange(NoteZone*, Scale* scale) {
 }
 
 void GuessFretMode::setRequiredSheetSize() {
-    sheetMusic->setSheetMusicWidth(QUIZ_SHEET_WIDTH);
+    sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_SMALL_WIDTH);
 }
 
 // ---- Scoring ----

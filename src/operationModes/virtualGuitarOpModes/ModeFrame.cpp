@@ -66,6 +66,14 @@ void ModeFrame::allowResizing(bool allow) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+bool ModeFrame::applyMoreInfo() {
+    const bool moreInfo = getMoreInfo();
+    allowResizing(true);
+    setInfoHeight(moreInfo ? frameHeight - BUTTON_ROW_HEIGHT : 0);
+    allowResizing(false);
+    return moreInfo;
+}
+
 void ModeFrame::setVisible(bool visible) {
     if (visible && !layoutCorrected) {
         // The mode fills the menu bar after building the window: its height counts from the first showing.

@@ -47,6 +47,10 @@ public:
     /// Lets the student resize the window, or fixes it at its present size again.
     void allowResizing(bool allow);
 
+    /// The "More Info" command: shows the banner (the window grows by its height) when the toggle is on and hides
+    /// it when off; answers the toggle's state.
+    bool applyMoreInfo();
+
     /// The first showing gives the window its preferred size; later showings keep the size it has.
     void setVisible(bool visible) override;
 
