@@ -47,9 +47,9 @@ QSize ProgramParts::screenSize() {
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
                                                                  int handed) {
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
-    auto fretboard = std::make_unique<VirtualGuitar>(
-        control, width, height, 6, 19, 0, cMajor, handed, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
-        KX2DDrawingImp::factory([&control](const QString& command) { control.processFile(command); }));
+    auto fretboard = std::make_unique<VirtualGuitar>(control, width, height, 6, 19, 0, cMajor, handed,
+                                                     QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
+                                                     KX2DDrawingImp::factory(control.fileCommands()));
     guitar = fretboard.get();
     return fretboard;
 }
@@ -58,10 +58,10 @@ std::unique_ptr<ControlledStaff> ProgramParts::makeStaff(StrumvalenMain& control
     // The staff snaps the pointer onto pitches the fretboard can play, so it is made after the fretboard. Its
     // first note group comes with it.
     const Note c(Note::C);
-    auto sheet = std::make_unique<SheetMusic>(
-        control, [&control](const QString& command) { control.processFile(command); }, 640, 210, Clef(Clef::TREBLE8),
-        Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4), Scale(c, Scale::MAJOR), 1,
-        guitar->getMaxSimultaneousNotes(), guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
+    auto sheet = std::make_unique<SheetMusic>(control, control.fileCommands(), 640, 210, Clef(Clef::TREBLE8),
+                                              Staff(Staff::STANDARD), KeySignature(c), TimeSignature(4, 4),
+                                              Scale(c, Scale::MAJOR), 1, guitar->getMaxSimultaneousNotes(),
+                                              guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
     staff = sheet.get();
     return sheet;
 }

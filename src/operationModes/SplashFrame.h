@@ -20,8 +20,8 @@ public:
                 bool showEmAll);
 
     /// The start-up splash when `wereNumberOne`: always 200 x 200, whatever the size given.
-    SplashFrame(const QString& title, int width, int height, StrumvalenMain& vm, const QString& picture,
-                bool showEmAll, bool wereNumberOne);
+    SplashFrame(const QString& title, int width, int height, StrumvalenMain& vm, const QString& picture, bool showEmAll,
+                bool wereNumberOne);
 
     void enableCatchMice();
     SplashCanvas* canvas() const { return sc; }

@@ -219,6 +219,12 @@ SplashFrame& StrumvalenMain::getLuthierFrame() {
     return *luthier;
 }
 
+std::function<void(const QString& command)> StrumvalenMain::fileCommands() {
+    return [this](const QString& command) {
+        processFile(command);
+    };
+}
+
 void StrumvalenMain::processFile(const QString& command) {
     if (command == CommandLabels::CLOSE) {
         if (!iconf)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class ControlledFretboard;
@@ -58,6 +59,8 @@ public:
 
     /// "Close" hides everything behind the icon window; "Quit" saves, says goodbye and ends the process.
     void processFile(const QString& command);
+    /// `processFile` as the windows take it: their close control sends "Quit" through it.
+    std::function<void(const QString& command)> fileCommands();
 
     /// Switches to the mode whose Mode-menu label is `label`; an unknown label re-shows the mode in use.
     void processModeChange(const QString& label);

@@ -25,5 +25,4 @@ public:
 
     /// The mode named by `label` (a Mode-menu label); `intervalType` is 1-4 for the interval modes, else 0.
     virtual std::unique_ptr<Mode> makeMode(StrumvalenMain& control, const QString& label, int intervalType) = 0;
-
 };

@@ -100,10 +100,6 @@ bool RunningProgram::chooseMenuItem(QMenu* menu, const QString& label) {
     return false;
 }
 
-void RunningProgram::runFor(int ms) {
-    QTest::qWait(ms);
-}
-
 std::vector<float> RunningProgram::recording() const {
     return readRecording(soundFile, SoundEngine::instance().deviceChannels());
 }

@@ -47,9 +47,6 @@ public:
     /// bar, then on the entry; false when the menu did not open or has no such entry.
     static bool chooseMenuItem(QMenu* menu, const QString& label);
 
-    /// Runs the event loop for `ms` milliseconds.
-    static void runFor(int ms);
-
     /// The sound played so far, as mono frames at `rate()`.
     std::vector<float> recording() const;
     int rate() const;

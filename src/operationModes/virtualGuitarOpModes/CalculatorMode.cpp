@@ -11,7 +11,7 @@
 CalculatorMode::CalculatorMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
-      cmf(new CalculatorModeFrame(*this, label, width, height, ModeFrame::processFileOf(control))),
+      cmf(new CalculatorModeFrame(*this, label, width, height, control.fileCommands())),
       mousyNoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false) {
     padre = cmf;
     notesVector.reserve(10);

@@ -62,8 +62,7 @@ LearnNotesMode::LearnNotesMode(StrumvalenMain& control, const QString& label, No
     type = NoteOcc::REGULAR;
     auto* window = new GuessFretModeFrame(
         *this, [this](const QString& answer) { doIntervalAction(answer); }, label, width, height, banner,
-        QStringLiteral("images/modes/MoreLess.gif"),
-        [&control](const QString& command) { control.processFile(command); }, showLesson, false, playAgain);
+        QStringLiteral("images/modes/MoreLess.gif"), control.fileCommands(), showLesson, false, playAgain);
     gfmf = window;
     padre = window;
     menuBar1 = window->menuBar();

@@ -1,7 +1,6 @@
 #include "operationModes/virtualGuitarOpModes/ModeFrame.h"
 
 #include "operationModes/CommandLabels.h"
-#include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/PictureCanvas.h"
 
 #include <QCloseEvent>
@@ -15,12 +14,6 @@ ModeFrame::ModeFrame(const QString& title, int width, int height, FileCommand co
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(bar);
-}
-
-ModeFrame::FileCommand ModeFrame::processFileOf(StrumvalenMain& controller) {
-    return [&controller](const QString& command) {
-        controller.processFile(command);
-    };
 }
 
 void ModeFrame::setParts(QWidget* bannerCanvas, QWidget* centre, QWidget* buttonRow) {

@@ -10,7 +10,6 @@
 
 class QMenuBar;
 class QVBoxLayout;
-class StrumvalenMain;
 
 /// The top-level window of a mode, titled by the mode's label: a menu bar (filled by the mode), a picture
 /// banner at the top, an optional middle panel and the row of picture buttons at the bottom. The window takes
@@ -21,8 +20,6 @@ class ModeFrame : public QWidget {
 public:
     /// The controller's file commands ("Quit" from here).
     using FileCommand = std::function<void(const QString& command)>;
-    /// The file commands of `controller` (its `processFile`), for the windows of the running program.
-    static FileCommand processFileOf(StrumvalenMain& controller);
 
     // Commands of the button rows that every mode window shares.
     static constexpr QLatin1String MORE_INFO{"More Info"};
