@@ -1,0 +1,29 @@
+// Strumvalen Guitar - the logged-on student's four start-up choices.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class Mode;
+class QRadioButton;
+class StrumvalenMain;
+
+/// Four rows of two choices: remember window places, hand, sound, octave digits in note names. "OK" stores
+/// them in the profile and applies hand, sound and octave digits at once; window memory takes effect at the
+/// next save and log-on. "Cancel" and closing change nothing.
+class Preferences : public QDialog {
+public:
+    Preferences(StrumvalenMain& vm, Mode& parent, QString currUserFile);
+
+    /// The first and second choice of row `row` (0..3).
+    QRadioButton* choice(int row, int which) const { return buttons.at(static_cast<size_t>(row * 2 + which)); }
+
+private:
+    void alterSetup();
+
+    StrumvalenMain& vm;
+    Mode& parent;
+    QString currUserFile;
+    std::array<QRadioButton*, 8> buttons{};
+};
