@@ -92,6 +92,8 @@ public:
     /// Builds `count` empty quiz records from identifier `first`, unless the mode already has records.
     void createTestBlobs(int first, int count);
     void resetTestBlobs();
+    /// Whether the window shows its larger form (the banner above the buttons).
+    bool isShowingMoreInfo() const { return showingMoreInfo; }
     const std::vector<TestBlob>& getTestBlobs() const { return toVec; }
     TestBlob& getBlobAt(int index) { return toVec.at(static_cast<size_t>(index)); }
 

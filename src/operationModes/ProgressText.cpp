@@ -1,6 +1,7 @@
 #include "operationModes/ProgressText.h"
 
 #include "admin/Enigma.h"
+#include "admin/Profile.h"
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/TestBlob.h"
 
@@ -79,6 +80,26 @@ void ProgressText::mergeInto(std::vector<Total>& totals, const std::vector<TestB
             total.badEver += record.getBadEver();
             break;
         }
+    }
+}
+
+std::vector<ProgressText::Total> ProgressText::totalsOf(const Enigma& en) {
+    const Profile& profile = en.cachedProfile();
+    std::vector<Total> totals;
+    for (size_t i = 0; i < profile.zscoreNum.size(); ++i)
+        totals.push_back({profile.zscoreNum[i], static_cast<uint16_t>(profile.zkeyMask.at(i)),
+                          profile.ztimesPassed.at(i), profile.zgoodEver.at(i), profile.zbadEver.at(i)});
+    return totals;
+}
+
+void ProgressText::storeTotals(const std::vector<Total>& totals, Enigma& en) {
+    en.setCachedNScores(static_cast<int>(totals.size()));
+    for (size_t i = 0; i < totals.size(); ++i) {
+        en.getCachedScoreNum()[i] = static_cast<int16_t>(totals[i].id);
+        en.getCachedKeyMask()[i] = static_cast<int16_t>(totals[i].keyMask);
+        en.getCachedTimesPassed()[i] = totals[i].timesPassed;
+        en.getCachedGoodEver()[i] = totals[i].goodEver;
+        en.getCachedBadEver()[i] = totals[i].badEver;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class Enigma;
 class TestBlob;
 
 /// Builds the progress report that is shown, printed and mailed. Pure text work: the controller gathers the
@@ -52,6 +53,10 @@ public:
     /// Adds a mode's records into the totals: the key masks ORed, the counts added, each into the first total
     /// with the same identifier. A record whose identifier has no total is dropped.
     static void mergeInto(std::vector<Total>& totals, const std::vector<TestBlob>& records);
+
+    /// The profile's lifetime totals, and the same written back into the profile (its arrays resized to fit).
+    static std::vector<Total> totalsOf(const Enigma& en);
+    static void storeTotals(const std::vector<Total>& totals, Enigma& en);
 
     /// "Sun Dec 13 23:35:23 UTC 2026": English names whatever the desktop's language.
     static QString dateText(const QDateTime& moment);

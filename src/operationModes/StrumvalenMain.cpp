@@ -4,8 +4,8 @@
 #include "global/Pause.h"
 #include "global/sound/AudioClip.h"
 #include "operationModes/CommandLabels.h"
-#include "operationModes/ControlledFretboard.h"
-#include "operationModes/ControlledStaff.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/staff/ControlledStaff.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
@@ -35,7 +35,8 @@ const std::array<StrumvalenMain::ModeEntry, 12> StrumvalenMain::modeTable{{
     {Mode::PLAY_TUNES_ANYWHERE_ID, &StrumvalenMain::playTunesAnywhereMode, 0, Enigma::PROG_PLAY_TUNES_ANYWHERE_ID},
 }};
 
-StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts) : parts(std::move(programParts)) {}
+StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts)
+    : parts(std::move(programParts)), en(&AppClass::getFileBase, &Pause::currentTimeMillis) {}
 
 StrumvalenMain::~StrumvalenMain() = default;
 
@@ -181,9 +182,25 @@ void StrumvalenMain::showAll() {
     }
 }
 
+void StrumvalenMain::setUserDialogs(std::unique_ptr<UserDialogsIF> dialogs) {
+    userDialogs = std::move(dialogs);
+}
+
+bool StrumvalenMain::userDialogsAvailable() const {
+    return userDialogs && userDialogs->available();
+}
+
+void StrumvalenMain::openUserDialog(UserDialogsIF::Dialog dialog, Mode& mode) {
+    if (userDialogsAvailable())
+        userDialogs->open(dialog, mode);
+}
+
 void StrumvalenMain::openLogOnDialog() {
-    // Until students can log on, the moment the log-on dialog would open is the moment input is let through.
-    allowProcessing();
+    // The log-on dialog lets input through as it opens; without it, input is let through here.
+    if (userDialogsAvailable() && modeInUse)
+        userDialogs->open(UserDialogsIF::Dialog::Logon, *modeInUse);
+    else
+        allowProcessing();
 }
 
 void StrumvalenMain::hideAll() {
@@ -290,8 +307,4 @@ void StrumvalenMain::setCurrentStuff(const QString& name, const QString& file) {
     }
     currUser = name;
     currUserFile = file;
-}
-
-void StrumvalenMain::saveSessionInfo() {
-    // Nothing to save until students have profiles.
 }

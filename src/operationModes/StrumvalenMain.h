@@ -3,6 +3,7 @@
 
 #include "admin/Enigma.h"
 #include "noteZone/NoteZoneListener.h"
+#include "operationModes/UserDialogsIF.h"
 
 #include <QPoint>
 #include <QSize>
@@ -65,12 +66,41 @@ public:
     /// Switches to the mode whose Mode-menu label is `label`; an unknown label re-shows the mode in use.
     void processModeChange(const QString& label);
 
+    /// Hands over the dialogs about students; the program does this before `go`.
+    void setUserDialogs(std::unique_ptr<UserDialogsIF> dialogs);
+    /// Whether the dialogs about students can be opened; their menu entries are greyed while not.
+    bool userDialogsAvailable() const;
+    /// Opens a dialog about students for the window of `mode`; nothing while they are unavailable.
+    void openUserDialog(UserDialogsIF::Dialog dialog, Mode& mode);
+
     bool isUserLoggedOn() const { return userLoggedOn; }
     void setCurrentStuff(const QString& name, const QString& file);
     QString getCurrentUser() const { return currUser; }
 
-    /// Merges the logged-on student's progress into the profile.
-    void saveSessionInfo();
+    /// How a completed log-on treats the windows: apply the student's preferences, or keep what is in effect
+    /// (a student just created gets his own at his next log-on).
+    enum class SessionSetup { Apply, Keep };
+
+    /// Logs `name` on with `profile` (read whole and, where he has a password, checked): the store takes the
+    /// profile, the menus open up and, with Apply, the student's preferences take effect.
+    void logOn(const QString& name, const QString& file, Enigma profile, SessionSetup setup = SessionSetup::Apply);
+    QString getCurrentUserFile() const { return currUserFile; }
+
+    /// Applies the logged-on student's preferences: window places when remembered, hand, sound, octave digits.
+    void setupSession();
+
+    /// Adds the time since log-on (or the last save) and the quiz modes' records to the profile and writes it;
+    /// false, after telling the student, when the write failed (what was added stays for the next save).
+    bool saveSessionInfo();
+
+    /// The progress report of the logged-on student; "" while nobody is logged on.
+    QString getProgressText() const;
+
+    /// The nine quiz modes in report order; null for a mode never chosen.
+    std::array<Mode*, 9> getTestingModes() const;
+
+    /// Brings a remembered window place back onto the screen.
+    void onScreenIt(QPoint& point) const;
 
     static void setOctave(bool useOctaveNumbers) { useOctave = useOctaveNumbers; }
     static bool getOctave() { return useOctave; }
@@ -91,6 +121,7 @@ public:
     bool getKspWasShowing() const { return kspWasShowing; }
     qint64 getSessionStartTime() const { return thisSessionStartTime; }
     const Enigma& getEnigma() const { return en; }
+    Enigma& getEnigma() { return en; }
 
     /// Where a main window goes for a screen of the given width: staff, mode and fretboard windows.
     struct Placement {
@@ -124,6 +155,7 @@ private:
     void openLogOnDialog();
 
     std::unique_ptr<StrumvalenParts> parts;
+    std::unique_ptr<UserDialogsIF> userDialogs;
 
     qint64 thisSessionStartTime = 0;
     Mode* modeInUse = nullptr;

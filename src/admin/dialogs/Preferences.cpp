@@ -1,0 +1,94 @@
+#include "admin/dialogs/Preferences.h"
+
+#include "admin/Enigma.h"
+#include "admin/dialogs/AttentionDialog.h"
+#include "admin/dialogs/CentredDialog.h"
+#include "operationModes/Mode.h"
+#include "operationModes/StrumvalenMain.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+/// One row: its label with its bounds, its two choices with theirs, and the preference it sets.
+struct Row {
+    const char* label;
+    QRect labelBounds;
+    const char* first;
+    QRect firstBounds;
+    const char* second;
+    QRect secondBounds;
+    int pref;
+};
+
+const std::array<Row, 4> ROWS{{
+    {"Remember Window Locations",
+     {37, 19, 205, 26},
+     "Yes",
+     {254, 19, 50, 27},
+     "No",
+     {322, 19, 49, 27},
+     Enigma::PREF_SAVE_WINDOW},
+    {"Hand Preference", {116, 49, 124, 25}, "Right", {254, 49, 68, 24}, "Left", {322, 49, 59, 20}, Enigma::PREF_HAND},
+    {"Sound", {180, 79, 58, 23}, "On", {254, 79, 46, 22}, "Off", {322, 79, 52, 24}, Enigma::PREF_SOUND},
+    {"Show Octave in Note Names",
+     {37, 109, 205, 26},
+     "Yes",
+     {254, 109, 50, 27},
+     "No",
+     {322, 109, 49, 27},
+     Enigma::PREF_USE_OCTAVE_NUM},
+}};
+
+} // namespace
+
+Preferences::Preferences(StrumvalenMain& control, Mode& mode, QString file)
+    : QDialog(mode.padre), vm(control), parent(mode), currUserFile(std::move(file)) {
+    setModal(true);
+    setWindowTitle(QStringLiteral("Startup Preferences"));
+    const std::vector<int32_t>& stored = vm.getEnigma().getCachedPrefs();
+    for (size_t r = 0; r < ROWS.size(); ++r) {
+        const Row& row = ROWS[r];
+        auto* label = new QLabel(QString::fromLatin1(row.label), this);
+        label->setGeometry(row.labelBounds);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* group = new QButtonGroup(this);
+        QRadioButton*& first = buttons[r * 2];
+        QRadioButton*& second = buttons[r * 2 + 1];
+        first = new QRadioButton(QString::fromLatin1(row.first), this);
+        second = new QRadioButton(QString::fromLatin1(row.second), this);
+        first->setGeometry(row.firstBounds);
+        second->setGeometry(row.secondBounds);
+        group->addButton(first);
+        group->addButton(second);
+        // Only a stored 1 means the first choice; anything else, however it got there, means the second.
+        const bool on = static_cast<size_t>(row.pref) < stored.size() && stored[static_cast<size_t>(row.pref)] == 1;
+        (on ? first : second)->setChecked(true);
+    }
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setGeometry(160, 155, 100, 25);
+    cancel->setGeometry(160, 185, 100, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &Preferences::alterSetup);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(404, 220);
+    CentredDialog::centre(this);
+}
+
+void Preferences::alterSetup() {
+    Enigma& en = vm.getEnigma();
+    std::vector<int32_t> values = en.getCachedPrefs();
+    values.resize(Enigma::PREF_NUM_PREFS, 0);
+    for (size_t r = 0; r < ROWS.size(); ++r)
+        values[static_cast<size_t>(ROWS[r].pref)] = buttons[r * 2]->isChecked() ? 1 : 0;
+    if (!en.updatePrefs(currUserFile, values)) {
+        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to write user registration file."));
+        return;
+    }
+    vm.flipPrefs(values[Enigma::PREF_HAND], values[Enigma::PREF_SOUND], values[Enigma::PREF_USE_OCTAVE_NUM] == 1);
+    accept();
+}

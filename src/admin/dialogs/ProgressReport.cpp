@@ -1,0 +1,124 @@
+#include "admin/dialogs/ProgressReport.h"
+
+#include "admin/Enigma.h"
+#include "admin/dialogs/AttentionDialog.h"
+#include "admin/dialogs/CentredDialog.h"
+#include "admin/dialogs/ReportPrinter.h"
+#include "operationModes/Mode.h"
+#include "operationModes/StrumvalenMain.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+ProgressReport::ProgressReport(StrumvalenMain& control, Mode& mode, QString currUserFile)
+    : QDialog(mode.padre), vm(control), parent(mode), file(std::move(currUserFile)), area(new QPlainTextEdit(this)),
+      status(new QLabel(this)) {
+    setModal(true);
+    setWindowTitle(QStringLiteral("Progress Report"));
+    area->setReadOnly(true);
+    area->setPlainText(QStringLiteral("\n\n...Generating Report..."));
+    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
+    fixed.setPixelSize(12);
+    area->setFont(fixed);
+
+    auto* row = new QHBoxLayout;
+    const std::pair<const char*, void (ProgressReport::*)()> buttons[] = {
+        {"Done", nullptr},
+        {"Email", &ProgressReport::email},
+        {"Print", &ProgressReport::print},
+        {"Mail Program...", &ProgressReport::mailProgram},
+        {"Save as PDF...", &ProgressReport::saveAsPdf}};
+    for (const auto& [label, action] : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(label), this);
+        row->addWidget(button);
+        if (action)
+            connect(button, &QPushButton::clicked, this, action);
+        else
+            connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    row->addWidget(status);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(area);
+    column->addLayout(row);
+    setFixedSize(600, 415);
+    CentredDialog::centre(this);
+    // The dialog shows first; the report follows at once from the event loop (building it is cheap, and on
+    // this thread nothing else can change the profile meanwhile).
+    QTimer::singleShot(0, this, &ProgressReport::run);
+}
+
+QString ProgressReport::shownText() const {
+    return area->toPlainText();
+}
+
+void ProgressReport::run() {
+    progressText = vm.getProgressText();
+    area->setPlainText(progressText);
+    area->moveCursor(QTextCursor::Start);
+}
+
+void ProgressReport::tell(const QString& message) {
+    AttentionDialog::tell(parent.padre, message);
+}
+
+void ProgressReport::email() {
+    const Enigma& en = vm.getEnigma();
+    const MailSettings settings{en.getCachedEmail(), en.getCachedIEmail(), en.getCachedDom(), en.getCachedServer()};
+    status->setText(QStringLiteral("Sending..."));
+    setEnabled(false);
+    const QString outcome = m_mailer.breakTextAndEmail(settings, progressText);
+    setEnabled(true);
+    status->clear();
+    if (!outcome.isEmpty())
+        tell(outcome);
+}
+
+void ProgressReport::print() {
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Progress Report"));
+    QPrintDialog dialog(&printer, parent.padre);
+    dialog.setWindowTitle(QStringLiteral("Progress Report"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!ReportPrinter::breakTextAndPrint(progressText, printer))
+        tell(ReportPrinter::failureMessage());
+}
+
+void ProgressReport::saveAsPdf() {
+    const QString path = m_choosePdf ? m_choosePdf()
+                                     : QFileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"),
+                                                                    QStringLiteral("Progress Report.pdf"),
+                                                                    QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(QStringLiteral("Progress Report"));
+    if (!ReportPrinter::breakTextAndPrint(progressText, printer))
+        tell(QStringLiteral("Progress NOT saved...Check the folder you chose."));
+}
+
+void ProgressReport::mailProgram() {
+    QUrl link;
+    link.setScheme(QStringLiteral("mailto"));
+    link.setPath(vm.getEnigma().getCachedIEmail(), QUrl::DecodedMode);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(ReportMailer::SUBJECT));
+    // Mail programs take CR LF as the line end of a mailto body.
+    query.addQueryItem(QStringLiteral("body"),
+                       QString(progressText).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    link.setQuery(query);
+    if (!QDesktopServices::openUrl(link))
+        tell(QStringLiteral("No mail program could be opened on this computer."));
+}

@@ -1,0 +1,80 @@
+#include "admin/dialogs/SetupEmail.h"
+
+#include "admin/Enigma.h"
+#include "admin/dialogs/AttentionDialog.h"
+#include "admin/dialogs/CentredDialog.h"
+#include "operationModes/Mode.h"
+#include "operationModes/StrumvalenMain.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+SetupEmail::SetupEmail(StrumvalenMain& control, Mode& mode, QString currUserFile)
+    : QDialog(mode.padre), vm(control), parent(mode), file(std::move(currUserFile)), own(new QLineEdit(this)),
+      instructor(new QLineEdit(this)), domain(new QLineEdit(this)), server(new QLineEdit(this)) {
+    setModal(true);
+    setWindowTitle(QStringLiteral("Setup Email"));
+    const Enigma& en = vm.getEnigma();
+    own->setText(en.getCachedEmail());
+    instructor->setText(en.getCachedIEmail());
+    domain->setText(en.getCachedDom());
+    server->setText(en.getCachedServer());
+
+    auto* grid = new QGridLayout(this);
+    const std::pair<const char*, QLineEdit*> rows[] = {{"Your Email Address:", own},
+                                                       {"Instructor's Email Address:", instructor},
+                                                       {"Your Domain Name:", domain},
+                                                       {"Your Mail Server Name:", server}};
+    int line = 0;
+    for (const auto& [label, field] : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(label), this), line, 0);
+        grid->addWidget(field, line++, 1);
+        connect(field, &QLineEdit::returnPressed, this, &SetupEmail::okPressed);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Example Inputs:"), this), line++, 0);
+    const char* examples[] = {"jsmith@myschool.edu", "mrjones@myschool.edu", "myschool.edu",
+                              "mail.myschool.edu (or mail.myschool.edu:587)"};
+    for (const char* example : examples)
+        grid->addWidget(new QLabel(QString::fromLatin1(example), this), line++, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setDefault(true);
+    grid->addWidget(ok, line, 0);
+    grid->addWidget(cancel, line, 1);
+    connect(ok, &QPushButton::clicked, this, &SetupEmail::okPressed);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(457, 305);
+    CentredDialog::centre(this);
+}
+
+QString SetupEmail::problemMessage(MailSettings::Problem problem) {
+    switch (problem) {
+    case MailSettings::Problem::OwnAddress:
+        return QStringLiteral("Your Email Address is not an address like jsmith@myschool.edu.");
+    case MailSettings::Problem::InstructorAddress:
+        return QStringLiteral("Instructor's Email Address is not an address like mrjones@myschool.edu.");
+    case MailSettings::Problem::Domain:
+        return QStringLiteral("Your Domain Name is not a name like myschool.edu.");
+    case MailSettings::Problem::Server:
+        return QStringLiteral("Your Mail Server Name is not a name like mail.myschool.edu or mail.myschool.edu:587.");
+    case MailSettings::Problem::None:
+        break;
+    }
+    return {};
+}
+
+void SetupEmail::okPressed() {
+    const MailSettings settings{own->text(), instructor->text(), domain->text(), server->text()};
+    if (const auto problem = settings.firstProblem(); problem != MailSettings::Problem::None) {
+        AttentionDialog::tell(parent.padre, problemMessage(problem));
+        return;
+    }
+    if (!vm.getEnigma().updateEmail(file, settings.ownAddress, settings.domain, settings.instructorAddress,
+                                    settings.server)) {
+        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to write user registration file."));
+        return;
+    }
+    accept();
+}
