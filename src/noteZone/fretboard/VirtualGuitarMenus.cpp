@@ -3,8 +3,8 @@
 #include "noteZone/fretboard/VirtualGuitar.h"
 
 #include "global/CommandText.h"
-#include "noteZone/fretboard/FretboardLabels.h"
 #include "noteZone/NoteZoneListener.h"
+#include "noteZone/fretboard/FretboardLabels.h"
 
 #include <QAction>
 #include <QMenu>

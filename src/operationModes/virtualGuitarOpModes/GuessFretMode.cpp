@@ -24,8 +24,8 @@ NoteOcc middleC() {
 GuessFretMode::GuessFretMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                              NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
-      run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())),
-      mousyNoteOcc(middleC()), errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}
+      run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())), mousyNoteOcc(middleC()),
+      errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}
 
 GuessFretMode::~GuessFretMode() = default;
 
