@@ -24,9 +24,9 @@
 namespace {
 
 /// The environment the program's pieces read when they are first made, set before any of them is.
-QString prepareEnvironment(const QTemporaryDir& folder) {
-    qputenv("STRUMVALEN_CODEBASE", qgetenv("STRUMVALEN_TEST_DATA"));
-    const QString soundFile = folder.filePath(QStringLiteral("played.raw"));
+QString prepareEnvironment(const QTemporaryDir& folder, const QString& programFolder, bool recordSound) {
+    qputenv("STRUMVALEN_CODEBASE", programFolder.toLocal8Bit());
+    const QString soundFile = recordSound ? folder.filePath(QStringLiteral("played.raw")) : QStringLiteral("/dev/null");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", soundFile.toLocal8Bit());
     ensureAppClass();
@@ -39,7 +39,8 @@ bool isShown(QWidget* window) {
 
 } // namespace
 
-RunningProgram::RunningProgram() : soundFile(prepareEnvironment(folder)), main(std::make_unique<ProgramParts>()) {
+RunningProgram::RunningProgram(const QString& programFolder, bool recordSound)
+    : soundFile(prepareEnvironment(folder, programFolder, recordSound)), main(std::make_unique<ProgramParts>()) {
     main.go();
 }
 

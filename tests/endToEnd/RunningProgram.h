@@ -22,7 +22,10 @@ class VirtualGuitar;
 /// models in this process. One per test process: the sound engine and the locator live until exit.
 class RunningProgram {
 public:
-    RunningProgram();
+    /// The program on `programFolder` (the built program's folder unless given); its sound is kept for
+    /// `recording` unless `recordSound` is false.
+    explicit RunningProgram(const QString& programFolder = qEnvironmentVariable("STRUMVALEN_TEST_DATA"),
+                            bool recordSound = true);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
