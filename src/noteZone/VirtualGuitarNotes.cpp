@@ -269,6 +269,15 @@ QString VirtualGuitar::getAcName(int string, int an, int type) const {
            (type == NoteOcc::REGULAR ? QString() : QStringLiteral("h")) + soundExtension;
 }
 
+void VirtualGuitar::prefetchSamples() const {
+    for (int s = 0; s < numStrings; ++s) {
+        for (int f = 0; f <= numFrets; ++f)
+            AppClass::prefetchAudioClip(getAcName(s, openAn(s) + f, NoteOcc::REGULAR));
+        for (const GnoPtr& harmonic : naturalHarmonics[static_cast<std::size_t>(s)])
+            AppClass::prefetchAudioClip(getAcName(s, harmonic->getAn(), NoteOcc::HARMONIC));
+    }
+}
+
 std::shared_ptr<AudioClip> VirtualGuitar::getAc(const QString& name) {
     return AppClass::getAudioClip(name);
 }
