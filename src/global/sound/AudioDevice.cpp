@@ -7,15 +7,22 @@
 
 #include <SDL.h>
 
-namespace {
+#include <cstring>
 
-void SDLCALL fillBuffer(void* userdata, Uint8* stream, int bytes) {
-    auto* mixer = static_cast<Mixer*>(userdata);
-    const int frames = bytes / static_cast<int>(sizeof(float)) / mixer->channels();
-    mixer->render(reinterpret_cast<float*>(stream), frames);
+namespace {} // namespace
+
+void AudioDevice::fillBuffer(void* userdata, std::uint8_t* stream, int bytes) {
+    // SDL calls this under the device lock. Some of its drivers look at their own pause flag before taking the
+    // lock, so one more buffer may be asked for just after a pause: ours, set under the lock, is the one to trust.
+    auto* device = static_cast<AudioDevice*>(userdata);
+    if (!device->m_running.load(std::memory_order_relaxed)) {
+        std::memset(stream, 0, static_cast<std::size_t>(bytes));
+        return;
+    }
+    Mixer& mixer = *device->m_mixer;
+    const int frames = bytes / static_cast<int>(sizeof(float)) / mixer.channels();
+    mixer.render(reinterpret_cast<float*>(stream), frames);
 }
-
-} // namespace
 
 AudioDevice::AudioDevice(const SoundOptions& options) : m_options(options) {}
 
@@ -61,10 +68,12 @@ bool AudioDevice::open(Mixer& mixer) {
     wanted.channels = 2;
     wanted.samples = static_cast<Uint16>(m_options.bufferFrames);
     wanted.callback = fillBuffer;
-    wanted.userdata = &mixer;
+    wanted.userdata = this;
     // Only the rate may differ from what we ask; SDL converts format and channels if it has to, and keeps
     // our buffer size, so the callback always gets float stereo in buffers of bufferFrames.
     SDL_AudioSpec obtained{};
+    m_mixer = &mixer;
+    m_running = false;
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (m_device == 0) {
         reportFailure("no sound device");
@@ -77,14 +86,23 @@ bool AudioDevice::open(Mixer& mixer) {
 }
 
 void AudioDevice::resume() {
-    if (m_device != 0)
-        SDL_PauseAudioDevice(m_device, 0);
+    if (m_device == 0)
+        return;
+    setRunning(true);
+    SDL_PauseAudioDevice(m_device, 0);
 }
 
 void AudioDevice::pause() {
-    // SDL sets the flag under the device lock, which the audio thread holds while in the callback.
-    if (m_device != 0)
-        SDL_PauseAudioDevice(m_device, 1);
+    if (m_device == 0)
+        return;
+    setRunning(false);
+    SDL_PauseAudioDevice(m_device, 1); // no more buffers at all: the sound server can stop mixing us
+}
+
+void AudioDevice::setRunning(bool running) {
+    SDL_LockAudioDevice(m_device);
+    m_running.store(running, std::memory_order_relaxed);
+    SDL_UnlockAudioDevice(m_device);
 }
 
 void AudioDevice::close() {

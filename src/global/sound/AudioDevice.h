@@ -4,6 +4,7 @@
 #include "global/sound/SoundDevice.h"
 #include "global/sound/SoundOptions.h"
 
+#include <atomic>
 #include <cstdint>
 
 /// The sound output through SDL2: opened at the device's own rate, with a callback that has the mixer fill
@@ -29,11 +30,15 @@ public:
     int bufferFrames() const override { return m_bufferFrames; }
 
 private:
+    static void fillBuffer(void* userdata, std::uint8_t* stream, int bytes);
     bool initSubsystem();
+    void setRunning(bool running);
     void reportFailure(const char* what);
 
     SoundOptions m_options;
-    std::uint32_t m_device = 0; // SDL_AudioDeviceID; 0 while closed
+    Mixer* m_mixer = nullptr;
+    std::atomic<bool> m_running{false}; // whether the callback may use the mixer; changed under the device lock
+    std::uint32_t m_device = 0;         // SDL_AudioDeviceID; 0 while closed
     bool m_subsystem = false;
     bool m_reported = false;
     int m_nativeRate = 0; // the default device's rate as the driver told it; 0 when it cannot tell
