@@ -3,7 +3,6 @@
 #include "global/RunHostContext.h"
 #include "global/RunHostStub.h"
 #include "global/sound/AudioClip.h"
-#include "global/sound/SoundEngine.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -44,10 +43,6 @@ const QImage* AppClass::getImage(const QString& name) {
 
 std::shared_ptr<AudioClip> AppClass::getAudioClip(const QString& name) {
     return RunHostContext::instance().getAudioClip(getFileBase(name));
-}
-
-void AppClass::prefetchAudioClip(const QString& name) {
-    SoundEngine::instance().prefetch(getFileBase(name));
 }
 
 QString AppClass::getCodeBase() {

@@ -34,9 +34,6 @@ public:
     /// A new clip for a sound resource; a missing sound, or no sound device, gives a silent clip.
     static std::shared_ptr<AudioClip> getAudioClip(const QString& name);
 
-    /// Starts decoding a sound resource in the background, so that its first clip sounds at once.
-    static void prefetchAudioClip(const QString& name);
-
     /// The folder resource names resolve against, always ending in '/'.
     static QString getCodeBase();
 

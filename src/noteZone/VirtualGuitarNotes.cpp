@@ -3,6 +3,7 @@
 
 #include "global/AppClass.h"
 #include "global/sound/AudioClip.h"
+#include "global/sound/SoundEngine.h"
 #include "noteZone/NoteZoneListener.h"
 
 #include <algorithm>
@@ -270,11 +271,12 @@ QString VirtualGuitar::getAcName(int string, int an, int type) const {
 }
 
 void VirtualGuitar::prefetchSamples() const {
+    SoundEngine& sounds = SoundEngine::instance();
     for (int s = 0; s < numStrings; ++s) {
         for (int f = 0; f <= numFrets; ++f)
-            AppClass::prefetchAudioClip(getAcName(s, openAn(s) + f, NoteOcc::REGULAR));
+            sounds.prefetch(AppClass::getFileBase(getAcName(s, openAn(s) + f, NoteOcc::REGULAR)));
         for (const GnoPtr& harmonic : naturalHarmonics[static_cast<std::size_t>(s)])
-            AppClass::prefetchAudioClip(getAcName(s, harmonic->getAn(), NoteOcc::HARMONIC));
+            sounds.prefetch(AppClass::getFileBase(getAcName(s, harmonic->getAn(), NoteOcc::HARMONIC)));
     }
 }
 
