@@ -51,7 +51,7 @@ TEST_F(SheetKeyChangeTest, ChooseKeySignatureTogglesThePicker) {
 }
 
 TEST_F(SheetKeyChangeTest, AnFSharpOnTheStaffLosesItsSignInDMajor) {
-    NoteOcc fSharp = occOf("F#4");
+    NoteOcc fSharp = occOf("Fs4");
     sheet->addNoteOcc(&fSharp);
     ASSERT_TRUE(placed().showingAcc);
     chooseDMajor();
@@ -73,7 +73,6 @@ TEST_F(SheetKeyChangeTest, DMajorFromThePickerReKeysSnappingAndTellsTheControlle
     ASSERT_FALSE(listener.reports.isEmpty());
     EXPECT_EQ(listener.reports.last(), QStringLiteral("scale"));
     EXPECT_EQ(listener.zones.back(), static_cast<NoteZone*>(sheet.get()));
-
 
     // Snapping to the key signature at F's height now gives F#.
     sheet->doAction(QString(SheetLabels::SNAP_KEY_SIGNATURE));
