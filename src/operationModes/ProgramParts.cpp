@@ -1,5 +1,7 @@
 #include "operationModes/ProgramParts.h"
 
+#include "global/sound/PointerWatch.h"
+#include "global/sound/SoundEngine.h"
 #include "musicTheory/Clef.h"
 #include "musicTheory/KeySignature.h"
 #include "musicTheory/Note.h"
@@ -44,6 +46,13 @@ QSize ProgramParts::screenSize() {
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+ProgramParts::ProgramParts() : pointerWatch(std::make_unique<PointerWatch>(SoundEngine::instance())) {
+    // The splash sounds as soon as its window shows: the device opens meanwhile, in the background.
+    SoundEngine::instance().wake();
+}
+
+ProgramParts::~ProgramParts() = default;
+
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
                                                                  int handed) {
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
@@ -51,6 +60,7 @@ std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain&
                                                      QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
                                                      KX2DDrawingImp::factory(control.fileCommands()));
     guitar = fretboard.get();
+    guitar->prefetchSamples();
     return fretboard;
 }
 

@@ -29,6 +29,11 @@ QString prepareEnvironment(const QTemporaryDir& folder, const QString& programFo
     const QString soundFile = recordSound ? folder.filePath(QStringLiteral("played.raw")) : QStringLiteral("/dev/null");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", soundFile.toLocal8Bit());
+    // Kept open: the disk driver starts its file anew each time the device opens, and the recording must hold
+    // every sound of the test.
+    SoundOptions sound;
+    sound.idleClose = std::chrono::milliseconds(0);
+    SoundEngine::setInstanceOptions(sound);
     ensureAppClass();
     return soundFile;
 }

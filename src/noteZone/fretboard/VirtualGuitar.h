@@ -150,6 +150,9 @@ public:
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
     QString getAcName(int string, int an, int type) const;
+    /// Has every note and harmonic sample of the fretboard decoded in the background, so no press waits for a
+    /// file.
+    void prefetchSamples() const;
     /// The occurrence that sounds for `note`: the selected mouse place, a placed note, one sounded before, or
     /// else the note's place, remembered as sounded.
     GuitarNoteOcc* findPlayingNoteOcc(const NoteOcc& note);
