@@ -114,6 +114,7 @@ void VirtualGuitar::clearAll() {
     }
     clearAllMouseOcc();
     clearAllFretted();
+    forgetChordBar();
 }
 
 void VirtualGuitar::clearAllFretted() {
