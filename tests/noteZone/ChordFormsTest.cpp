@@ -70,6 +70,8 @@ const ToolCase toolCases[] = {
     {"too few words", "chordform C 0 0", "error: usage: chordform ROOT TYPE LOW HIGH"},
     {"an unknown command", "fingering C", "error: unknown command 'fingering' (commands: chordform, scaleform)"},
     {"an empty line", "", "error: empty line (commands: chordform, scaleform)"},
+    {"a terminal escape where a root belongs is shown, not obeyed", "chordform \x1b[31m 0 0 4",
+     "error: not a chord root: '\\x1b[31m' (C Cs Df D Ds Ef E F Fs Gf G Gs Af A As Bf B)"},
 };
 
 TEST(ChordFormsTest, TheFormsToolAnswersFingeringsFormsAndMistakes) {

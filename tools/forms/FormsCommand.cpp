@@ -1,6 +1,7 @@
 // Strumvalen Guitar - the commands of the forms tool.
 #include "FormsCommand.h"
 
+#include "common/QuotedInput.h"
 #include "global/AppClass.h"
 #include "musicTheory/Chord.h"
 #include "musicTheory/Note.h"
@@ -10,6 +11,7 @@
 #include "noteZone/NoteZoneListener.h"
 #include "noteZone/VirtualGuitar.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -49,11 +51,11 @@ std::unique_ptr<VirtualGuitar> freshGuitar(NoteZoneListener& listener) {
 
 /// A spelling without octave, as the theory tool writes it: C, Cs, Bff.
 Note parseSpelling(const std::string& word) {
-    for (int fn = Note::Cff; fn <= Note::Bss; ++fn) {
-        if (Note(fn).toString() == word)
-            return Note(fn);
-    }
-    throw CommandError("not a note name: '" + word + "' (a name such as C, Cs, Bf, Bff, without octave)");
+    const std::optional<Note> note = Note::fromName(word);
+    if (!note || note->getAn() != 0)
+        throw CommandError("not a note name: " + QuotedInput::quote(word) +
+                           " (a name such as C, Cs, Bf, Bff, without octave)");
+    return *note;
 }
 
 NotePtr parseRoot(const std::string& word) {
@@ -61,17 +63,18 @@ NotePtr parseRoot(const std::string& word) {
         if (root->toString() == word)
             return root;
     }
-    throw CommandError("not a chord root: '" + word + "' (C Cs Df D Ds Ef E F Fs Gf G Gs Af A As Bf B)");
+    throw CommandError("not a chord root: " + QuotedInput::quote(word) +
+                       " (C Cs Df D Ds Ef E F Fs Gf G Gs Af A As Bf B)");
 }
 
 /// A whole number `lowest`..`highest` written in plain digits.
 int parseNumber(const std::string& word, int lowest, int highest, const std::string& what) {
     const std::string range = what + " must be " + std::to_string(lowest) + ".." + std::to_string(highest);
     if (word.empty() || word.size() > 2 || word.find_first_not_of("0123456789") != std::string::npos)
-        throw CommandError(range + ", not '" + word + "'");
+        throw CommandError(range + ", not " + QuotedInput::quote(word));
     const int number = std::stoi(word);
     if (number < lowest || number > highest)
-        throw CommandError(range + ", not '" + word + "'");
+        throw CommandError(range + ", not " + QuotedInput::quote(word));
     return number;
 }
 
@@ -166,7 +169,7 @@ std::string run(const Words& words) {
         return chordFormCommand(words);
     if (words[0] == "scaleform")
         return scaleFormCommand(words);
-    throw CommandError("unknown command '" + words[0] + "' (commands: chordform, scaleform)");
+    throw CommandError("unknown command " + QuotedInput::quote(words[0]) + " (commands: chordform, scaleform)");
 }
 
 } // namespace
