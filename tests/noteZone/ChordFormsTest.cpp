@@ -202,6 +202,10 @@ TEST_F(ChordFormsBoardTest, ANewChordForgetsTheLastFingeringsMarkers) {
 
 TEST_F(ChordFormsBoardTest, FiveFretBlocksLeaveOutTheSharedPitchAndTagItsTwin) {
     EXPECT_TRUE(guitar.getNoteRange(NoteOcc::HARMONIC, 2, 40, 83, 0).empty());
+    // Past the nineteenth fret there are no places: a block there is empty rather than naming wrong places.
+    const std::vector<std::vector<NoteOcc>> pastTheNeck = guitar.getNoteRange(NoteOcc::REGULAR, 4, 40, 83, 5);
+    ASSERT_EQ(pastTheNeck.size(), 4u);
+    EXPECT_TRUE(pastTheNeck[3].empty());
 
     const std::vector<std::vector<NoteOcc>> blocks = guitar.getNoteRange(NoteOcc::REGULAR, 2, 40, 83, 0);
     ASSERT_EQ(blocks.size(), 2u);
