@@ -9,7 +9,7 @@
 #include "musicTheory/SpellingError.h"
 #include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/NoteZoneListener.h"
-#include "noteZone/VirtualGuitar.h"
+#include "noteZone/fretboard/VirtualGuitar.h"
 
 #include <optional>
 #include <sstream>

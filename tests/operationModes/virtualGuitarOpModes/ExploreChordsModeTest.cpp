@@ -4,10 +4,10 @@
 #include "QuizRig.h"
 
 #include "global/AppClass.h"
-#include "noteZone/ImageButton.h"
-#include "noteZone/Measure.h"
+#include "noteZone/staff/ImageButton.h"
+#include "noteZone/staff/Measure.h"
 #include "noteZone/NotationNoteOcc.h"
-#include "noteZone/NoteGroup.h"
+#include "noteZone/staff/NoteGroup.h"
 #include "noteZone/RecordingDrawing.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
