@@ -15,6 +15,7 @@
 #include "operationModes/StandInMode.h"
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
+#include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ const std::map<QString, ModeFactory>& modeFactories() {
     static const std::map<QString, ModeFactory> factories{
         // Registered modes go here, one line each: {label, factory}.
         {QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), &CalculatorMode::create},
+        {QString(CommandLabels::MODES[Mode::EXPLORE_CHORDS_ID]), &ExploreChordsMode::create},
         {QString(CommandLabels::MODES[Mode::LEARN_NOTES_ID]), &LearnNotesMode::create},
     };
     return factories;

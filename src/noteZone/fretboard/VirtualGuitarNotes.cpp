@@ -115,6 +115,7 @@ void VirtualGuitar::clearAll() {
     }
     clearAllMouseOcc();
     clearAllFretted();
+    forgetChordBar();
 }
 
 void VirtualGuitar::clearAllFretted() {
