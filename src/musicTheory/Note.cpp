@@ -126,6 +126,21 @@ std::string Note::toString() const {
     return text;
 }
 
+std::optional<Note> Note::fromName(std::string_view name) {
+    std::string_view spelling = name;
+    int octave = -1;
+    if (spelling.size() > 1 && spelling.back() >= '0' && spelling.back() <= '9') {
+        octave = spelling.back() - '0';
+        spelling.remove_suffix(1);
+    }
+    for (int spelled = Cff; spelled <= Bss; spelled++) {
+        if (noteNames[spelled] == spelling) {
+            return octave < 0 ? Note(spelled) : Note(spelled, octave);
+        }
+    }
+    return std::nullopt;
+}
+
 NotePtr Note::getNoteInScale(int pitchClass, const Scale& scale) {
     const std::vector<NotePtr>& names = scale.getAllNoteNames();
     NotePtr found = getNoteOnlyInList(pitchClass, names);

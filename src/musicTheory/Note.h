@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,10 @@ public:
     /// The spelling's name ("Cs"); with a register also the octave and the absolute number ("Cs4(61)").
     virtual std::string toString() const;
 
+    /// The note a name spells, written as `toString` writes the spelling: a letter C..B, then up to two sharps
+    /// ("s") or two flats ("f"), then optionally an octave digit 0-9 for a registered note ("Cs", "Bff", "Css4").
+    /// Case matters ("cs" is no name). Empty when the text is no such name.
+    static std::optional<Note> fromName(std::string_view name);
     /// The scale's own spelling of a pitch class (the first of its chromatic spellings when none matches).
     static NotePtr getNoteInScale(int pitchClass, const Scale& scale);
     /// The first note of the list with that pitch class, or null.

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -85,6 +86,45 @@ TEST(NoteTest, ANoteWithoutRegisterShowsOnlyItsName) {
     note.setAn(0);
     EXPECT_NE(note.getOctave(), 0);
     EXPECT_EQ(note.toString(), "Gf");
+}
+
+TEST(NoteTest, EveryNameReadsBackWithAndWithoutOctave) {
+    for (int fn = Note::Cff; fn <= Note::Bss; fn++) {
+        const std::string name = Note(fn).toString();
+        SCOPED_TRACE(name);
+        const std::optional<Note> bare = Note::fromName(name);
+        ASSERT_TRUE(bare);
+        EXPECT_EQ(bare->getFn(), fn);
+        EXPECT_EQ(bare->getAn(), 0);
+        for (int octave = 0; octave <= 9; octave++) {
+            const std::optional<Note> registered = Note::fromName(name + std::to_string(octave));
+            ASSERT_TRUE(registered);
+            EXPECT_TRUE(registered->exactlyEquals(Note(fn, octave)));
+        }
+    }
+}
+
+TEST(NoteTest, FromNameRefusesWhatIsNoName) {
+    const std::string refused[] = {"",
+                                   "H",
+                                   "cs4",
+                                   "C#4",
+                                   "Bb",
+                                   "Csf",
+                                   "Csss",
+                                   "C10",
+                                   "C-1",
+                                   "Cs 4",
+                                   "4",
+                                   " C",
+                                   "C4 ",
+                                   "Css44",
+                                   std::string("C\0", 2),
+                                   std::string("Cs4\0", 4)};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        EXPECT_FALSE(Note::fromName(name));
+    }
 }
 
 TEST(NoteTest, SetAnGivesTheOctaveOfTheLetter) {

@@ -51,7 +51,7 @@ TEST_F(SheetKeyChangeTest, ChooseKeySignatureTogglesThePicker) {
 }
 
 TEST_F(SheetKeyChangeTest, AnFSharpOnTheStaffLosesItsSignInDMajor) {
-    NoteOcc fSharp = occOf("F#4");
+    NoteOcc fSharp = occOf("Fs4");
     sheet->addNoteOcc(&fSharp);
     ASSERT_TRUE(placed().showingAcc);
     chooseDMajor();

@@ -127,7 +127,7 @@ TEST_F(SheetLayoutTest, StemSideDecidesWhichSideOfTheStemHeadsAndSecondsTake) {
 }
 
 TEST_F(SheetLayoutTest, NotesAreLaidOutHighestFirstKeepingTheOrderOfUnisons) {
-    const LaidOutChord chord("E3 C#4 G4 C4 D4");
+    const LaidOutChord chord("E3 Cs4 G4 C4 D4");
     std::vector<std::string> order;
     for (const NotationNoteOcc* note : chord.sorted)
         order.push_back(note->Note::toString());
@@ -141,13 +141,13 @@ TEST_F(SheetLayoutTest, WhichNotesShowASign) {
         std::vector<int> columns; // -1: no sign
     };
     const Case cases[] = {
-        {"C4 C#4", Note::C, {0, 1}},   // one position, two spellings: both signs, the natural too
-        {"C#4 C#4", Note::C, {0, -1}}, // one pitch twice: one sharp
-        {"F#4", Note::G, {-1}},        // the key signature makes F#
+        {"C4 Cs4", Note::C, {0, 1}},   // one position, two spellings: both signs, the natural too
+        {"Cs4 Cs4", Note::C, {0, -1}}, // one pitch twice: one sharp
+        {"Fs4", Note::G, {-1}},        // the key signature makes F#
         {"F4", Note::G, {0}},          // so F needs its natural
         {"C4 E4 G4", Note::C, {-1, -1, -1}},
-        {"Bb3 Eb4", Note::Bf, {-1, -1}},
-        {"B3 Bb3", Note::Bf, {0, 1}}, // the covered Bb still shows its flat beside the B natural
+        {"Bf3 Ef4", Note::Bf, {-1, -1}},
+        {"B3 Bf3", Note::Bf, {0, 1}}, // the covered Bb still shows its flat beside the B natural
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chord);
@@ -156,7 +156,7 @@ TEST_F(SheetLayoutTest, WhichNotesShowASign) {
 }
 
 TEST_F(SheetLayoutTest, UnisonsStandSideBySideWithTheirSignsInSeparateColumns) {
-    const LaidOutChord chord("C4 C#4");
+    const LaidOutChord chord("C4 Cs4");
     // Stem down: the second head stands right of the first, then the run's offsets are reversed.
     EXPECT_EQ(chord.xoffs(), (std::vector<int>{HEAD, 0}));
     // Natural (6 wide) in column 0 ending a pixel clear of the heads at 0, sharp (8 wide) in column 1 left of it.
@@ -172,9 +172,9 @@ TEST_F(SheetLayoutTest, UnisonsStandSideBySideWithTheirSignsInSeparateColumns) {
 
 TEST_F(SheetLayoutTest, SignsOfAChordNeverTouchEachOtherOrAHead) {
     // Six-note chords with seconds, unisons and every kind of sign: engraved music keeps all pictures apart.
-    const char* chords[] = {"E3 F#3 G3 Bb3 C#4 D4",  "C4 Db4 Eb4 F#4 G4 A#4", "E3 E#3 F#3 G##3 Abb3 B3",
-                            "F3 F#3 Gb3 G3 Ab3 A3",  "D3 F#3 A3 C#4 E4 G#4",  "C#4 Cb4 C##4 Cbb4 C4 D4",
-                            "A2 B2 C#3 D#3 E#3 F##3"};
+    const char* chords[] = {"E3 Fs3 G3 Bf3 Cs4 D4",  "C4 Df4 Ef4 Fs4 G4 As4", "E3 Es3 Fs3 Gss3 Aff3 B3",
+                            "F3 Fs3 Gf3 G3 Af3 A3",  "D3 Fs3 A3 Cs4 E4 Gs4",  "Cs4 Cf4 Css4 Cff4 C4 D4",
+                            "A2 B2 Cs3 Ds3 Es3 Fss3"};
     for (const char* names : chords) {
         SCOPED_TRACE(names);
         const LaidOutChord chord(names);
@@ -228,7 +228,7 @@ TEST_F(SheetLayoutTest, LedgerLinesAboveAndBelowTheStaff) {
 
 TEST_F(SheetLayoutTest, AChordOfMoreNotesThanStringsIsLaidOutWhole) {
     // The work storage follows the chord: nine notes with unisons and signs are as sound as three.
-    const LaidOutChord chord("C4 C#4 Cb4 D4 D#4 E4 Eb4 F4 F#4");
+    const LaidOutChord chord("C4 Cs4 Cf4 D4 Ds4 E4 Ef4 F4 Fs4");
     for (std::size_t i = 0; i < chord.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(chord[i].showingAcc); // every run mixes spellings

@@ -133,7 +133,7 @@ TEST_F(SheetMusicTest, EverySnapModeInThreeKeys) {
         {Note::F, L::SNAP_CHROMATIC, 77, "Df4(61)(0)"},
         {Note::G, L::SNAP_CHROMATIC, 77, "Cs4(61)(0)"},
         {Note::C, L::SNAP_CHROMATIC, 75, "D4(62)(0)"},
-        // Above the fretboard with a fixed sharp: B5 has no single-sharp spelling, so A#5.
+        // Above the fretboard with a fixed sharp: B5 has no single-sharp spelling, so As5.
         {Note::C, L::SNAP_SHARP, 0, "As5(82)(0)"},
     };
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(SheetMusicTest, HarmonicInputIsNeverSnappedToTheKeySignature) {
     EXPECT_FALSE(sheet->getSnapItems()[0]->isEnabled());
     EXPECT_TRUE(sheet->getNotesItems()[1]->isChecked());
     EXPECT_FALSE(sheet->getNotesItems()[0]->isChecked());
-    // The pointer now finds harmonics: A#3 (y 84) has none; A3 and B3 are as near, and the higher wins.
+    // The pointer now finds harmonics: As3 (y 84) has none; A3 and B3 are as near, and the higher wins.
     EXPECT_EQ(textAt(0, 84), QStringLiteral("B3(59)(0)h"));
 
     // Back to fundamentals: the key-signature snap may be chosen again, the chromatic one stays.
@@ -278,7 +278,7 @@ TEST_F(SheetMusicTest, PlacedNotesGoIntoTheCurrentGroupAndAreLaidOut) {
     EXPECT_TRUE(placed.positioned);
 
     // Deleting finds the note by pitch, spelling, occurrence and type.
-    NoteOcc otherPlace = occOf("E4", 0), otherSpelling = occOf("Fb4", 1), same = occOf("E4", 1);
+    NoteOcc otherPlace = occOf("E4", 0), otherSpelling = occOf("Ff4", 1), same = occOf("E4", 1);
     sheet->deleteNoteOcc(&otherPlace);
     sheet->deleteNoteOcc(&otherSpelling);
     EXPECT_EQ(group().notes.size(), 2u);
@@ -350,7 +350,7 @@ TEST_F(SheetMusicTest, ClearAllLeavesOneEmptyGroupReadyForNotes) {
 }
 
 TEST_F(SheetMusicTest, GroupsAreLaidOutLeftToRight) {
-    NoteOcc c4 = occOf("C4"), cs4 = occOf("C#4"), e4 = occOf("E4"), a4 = occOf("A4");
+    NoteOcc c4 = occOf("C4"), cs4 = occOf("Cs4"), e4 = occOf("E4"), a4 = occOf("A4");
     sheet->addNoteOccToNoteGroup(&c4);
     sheet->addNoteOccToNoteGroup(&cs4);
     sheet->addNoteGroup(0);
@@ -363,7 +363,7 @@ TEST_F(SheetMusicTest, GroupsAreLaidOutLeftToRight) {
     const Measure& measure = *sheet->getMeasure(0);
     ASSERT_EQ(measure.getNumNoteGroups(), 3);
     const NoteGroup &first = *measure.getNG(0), &second = *measure.getNG(1), &third = *measure.getNG(2);
-    // C4 + C#4: two heads side by side (28) after two signs (16), then 8 pixels of space.
+    // C4 + Cs4: two heads side by side (28) after two signs (16), then 8 pixels of space.
     EXPECT_EQ(first.originX, sheet->getNoteOrigin().x());
     EXPECT_EQ(second.originX, first.originX + 16 + 28 + 8);
     EXPECT_EQ(third.originX, second.originX + 14 + 8);

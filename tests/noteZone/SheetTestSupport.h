@@ -26,17 +26,9 @@
 
 namespace sheettest {
 
-/// A note from its name: letter, accidentals ('#' sharp, 'b' flat, up to two) and octave, as in "C#4" or "Bbb3".
+/// A note from its name, as in "Cs4" or "Bff3"; a name that is no note throws, failing the test.
 inline Note noteOf(std::string_view name) {
-    constexpr std::string_view letters = "CDEFGAB";
-    const int letter = static_cast<int>(letters.find(name.front()));
-    int accidentals = 0;
-    std::size_t i = 1;
-    for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i)
-        accidentals += name[i] == '#' ? 1 : -1;
-    Note note;
-    note.alter(letter, accidentals, name[i] - '0');
-    return note;
+    return Note::fromName(name).value();
 }
 
 /// A regular occurrence (occurrence 0) of the named note.

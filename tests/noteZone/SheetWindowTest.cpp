@@ -123,7 +123,7 @@ protected:
             .save(folder + QLatin1Char('/') + name + QStringLiteral("-x3.png"));
     }
 
-    /// Puts each chord in its own note group ("C4 E4 G4 | D3 F#3"), left to right.
+    /// Puts each chord in its own note group ("C4 E4 G4 | D3 Fs3"), left to right.
     void showChords(const std::string& chords) {
         sheet->clearAll();
         std::istringstream words(chords);
@@ -319,8 +319,8 @@ TEST_F(SheetWindowTest, ChordsWithSecondsAndAccidentalsAreDrawnApart) {
     frame = sheet->getFrame();
     frame->show();
     sheet->setSheetMusicWidth(SheetMusic::SHEET_LARGE_WIDTH);
-    showChords("E3 F#3 G3 Bb3 C#4 D4 | C4 Db4 Eb4 F4 G4 A#4 | D3 F3 A3 C#4 E4 G#4 | C4 C#4 | F4 | F#4 | A2 C3 A4 C5 "
-               "| G##3 Abb3 B3 C4 Cb4 D4");
+    showChords("E3 Fs3 G3 Bf3 Cs4 D4 | C4 Df4 Ef4 F4 G4 As4 | D3 F3 A3 Cs4 E4 Gs4 | C4 Cs4 | F4 | Fs4 | A2 C3 A4 C5 "
+               "| Gss3 Aff3 B3 C4 Cf4 D4");
     const Measure& measure = *sheet->getMeasure(0);
     ASSERT_EQ(measure.getNumNoteGroups(), 8);
     for (int g = 0; g < measure.getNumNoteGroups(); ++g) {
@@ -344,7 +344,7 @@ TEST_F(SheetWindowTest, PreviewsOfTheKeysAndOfHarmonics) {
         sheet = makeSheet(quiet, key);
         frame = sheet->getFrame();
         frame->show();
-        showChords("C#4 E#4 G#4 | Cb4 Eb4 Gb4 | F3 F#3 G3 | B2 C#3 D3");
+        showChords("Cs4 Es4 Gs4 | Cf4 Ef4 Gf4 | F3 Fs3 G3 | B2 Cs3 D3");
         preview(key == Note::Cs ? QStringLiteral("c-sharp-major-narrow") : QStringLiteral("c-flat-major-narrow"));
     }
     sheet = makeSheet(listener);
@@ -355,7 +355,7 @@ TEST_F(SheetWindowTest, PreviewsOfTheKeysAndOfHarmonics) {
     NoteOcc e4 = occOf("E4", 0, NoteOcc::HARMONIC), b3 = occOf("B3", 0, NoteOcc::HARMONIC);
     sheet->addNoteOcc(&e4);
     sheet->addNoteOcc(&b3);
-    sheet->doMouseMove(0, yOf("G#4"));
+    sheet->doMouseMove(0, yOf("Gs4"));
     preview(QStringLiteral("harmonics-wide"));
 }
 

@@ -1,6 +1,7 @@
 // Strumvalen Guitar - the commands of the theory tool.
 #include "TheoryCommand.h"
 
+#include "common/QuotedInput.h"
 #include "musicTheory/Chord.h"
 #include "musicTheory/Interval.h"
 #include "musicTheory/KeySignature.h"
@@ -8,6 +9,7 @@
 #include "musicTheory/Scale.h"
 #include "musicTheory/SpellingError.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -23,28 +25,22 @@ public:
 using Words = std::vector<std::string>;
 
 Note parseNote(const std::string& word) {
-    std::string name = word;
-    int octave = -1;
-    if (word.size() > 1 && word.back() >= '0' && word.back() <= '9') {
-        octave = word.back() - '0';
-        name.pop_back();
+    const std::optional<Note> note = Note::fromName(word);
+    if (!note) {
+        throw CommandError("not a note: " + QuotedInput::quote(word) +
+                           " (a name such as C, Cs, Bff, optionally an octave 0-9)");
     }
-    for (int spelled = Note::Cff; spelled <= Note::Bss; spelled++) {
-        if (Note(spelled).toString() == name) {
-            return octave < 0 ? Note(spelled) : Note(spelled, octave);
-        }
-    }
-    throw CommandError("not a note: '" + word + "' (a name such as C, Cs, Bff, optionally an octave 0-9)");
+    return *note;
 }
 
 int parseType(const std::string& word, int count, const std::string& what) {
     const std::string range = what + " type must be 0.." + std::to_string(count - 1);
     if (word.empty() || word.size() > 2 || word.find_first_not_of("0123456789") != std::string::npos) {
-        throw CommandError(range + ", not '" + word + "'");
+        throw CommandError(range + ", not " + QuotedInput::quote(word));
     }
     const int type = std::stoi(word);
     if (type >= count) {
-        throw CommandError(range + ", not '" + word + "'");
+        throw CommandError(range + ", not " + QuotedInput::quote(word));
     }
     return type;
 }
@@ -73,7 +69,15 @@ std::string noteCommand(const Words& words) {
 
 std::string intervalCommand(const Words& words) {
     expectArguments(words, 2, "interval N1 N2");
-    const Interval interval(parseNote(words[1]), parseNote(words[2]));
+    const Note first = parseNote(words[1]);
+    const Note second = parseNote(words[2]);
+    // Without registers the interval is the upward one within the octave; with them it is measured between the
+    // two pitches. One register alone gives neither, so it is refused rather than guessed.
+    if ((first.getAn() == 0) != (second.getAn() == 0)) {
+        throw CommandError("give both notes an octave or neither, not " + QuotedInput::quote(words[1]) + " and " +
+                           QuotedInput::quote(words[2]));
+    }
+    const Interval interval(first, second);
     return interval.toString() + " " + std::to_string(interval.getSemitonesInInterval());
 }
 
@@ -128,7 +132,8 @@ std::string run(const Words& words) {
     if (command == "truetonic") {
         return trueTonicCommand(words);
     }
-    throw CommandError("unknown command '" + command + "' (commands: note, interval, scale, chord, key, truetonic)");
+    throw CommandError("unknown command " + QuotedInput::quote(command) +
+                       " (commands: note, interval, scale, chord, key, truetonic)");
 }
 
 } // namespace
