@@ -18,7 +18,6 @@
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/IntervalQuizzes.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
-#include "support/PitchMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -62,25 +61,11 @@ void answerOnPanel(GIMP& panel, const QString& quality, const QString& number) {
     }
 }
 
-/// The pitch heard `fromSeconds` after the first sound from `frame` on, as a distance in cents from `an`.
-double centsFrom(const RunningProgram& program, std::size_t frame, double fromSeconds, int an) {
-    const std::vector<float> played = program.recording();
-    const std::ptrdiff_t onset = firstAbove(played, 0.02f, frame);
-    if (onset < 0)
-        return 1e9;
-    const auto start = static_cast<std::size_t>(onset) + static_cast<std::size_t>(fromSeconds * program.rate());
-    const double hz = PitchMeter(played, start, program.rate()).fundamentalHz();
-    return 1200.0 * std::log2(hz / (440.0 * std::pow(2.0, (an - 69) / 12.0)));
-}
-
-int barWidth(const ProgressCanvas& bar) {
-    const QImage& image = bar.buffer();
-    int reach = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixelColor(x, image.height() / 2) == AppClass::PROGRESS_BAR)
-            reach = x + 1;
-    }
-    return reach;
+/// The first frame from `frame` on where something sounds.
+std::size_t onsetAfter(const RunningProgram& program, std::size_t frame) {
+    const std::ptrdiff_t onset = firstAbove(program.recording(), 0.02f, frame);
+    EXPECT_GE(onset, 0) << "nothing sounded";
+    return onset < 0 ? frame : static_cast<std::size_t>(onset);
 }
 
 TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
@@ -109,15 +94,16 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     answerOnPanel(panel, firstName.left(1), firstName.mid(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
     EXPECT_EQ(quiz.getProgress(), 1);
-    EXPECT_EQ(barWidth(bar), bar.width() * 1 / maxProgress);
+    EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     IntervalCanvas named(111, 40);
     named.setInterval(first);
     EXPECT_EQ(display.buffer(), named.buffer());
     EXPECT_FALSE(next.getDisabled());
     QTest::qWait(300);
     // Each note sounds 500 ms alone; the other note drowns the tonic's release at once.
-    EXPECT_NEAR(centsFrom(program, rightAt, 0.1, firstTonic.getAn()), 0.0, 25.0) << "the tonic";
-    EXPECT_NEAR(centsFrom(program, rightAt, 0.6, firstQuestion.getAn()), 0.0, 25.0) << "then the other note";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, rightAt), 0.1, firstTonic.getAn()), 0.0, 25.0) << "the tonic";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, rightAt), 0.6, firstQuestion.getAn()), 0.0, 25.0)
+        << "then the other note";
 
     // "Next" places the next pair.
     ASSERT_TRUE(clickOn(&next));
@@ -144,12 +130,13 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     named.setInterval(second);
     EXPECT_EQ(display.buffer(), named.buffer());
     EXPECT_EQ(quiz.getProgress(), 1);
-    EXPECT_EQ(barWidth(bar), bar.width() * 1 / maxProgress);
+    EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     QTest::qWait(300);
-    EXPECT_GT(firstAbove(program.recording(), 0.02f, wrongAt), static_cast<std::ptrdiff_t>(*redAt))
-        << "the pair sounds after the flash";
-    EXPECT_NEAR(centsFrom(program, wrongAt, 0.1, secondTonic.getAn()), 0.0, 25.0) << "the tonic after the flash";
-    EXPECT_NEAR(centsFrom(program, wrongAt, 0.6, secondQuestion.getAn()), 0.0, 25.0) << "then the other note";
+    EXPECT_GT(onsetAfter(program, wrongAt), *redAt) << "the pair sounds after the flash";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, wrongAt), 0.1, secondTonic.getAn()), 0.0, 25.0)
+        << "the tonic after the flash";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, wrongAt), 0.6, secondQuestion.getAn()), 0.0, 25.0)
+        << "then the other note";
 }
 
 } // namespace

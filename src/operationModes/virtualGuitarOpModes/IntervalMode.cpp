@@ -139,15 +139,12 @@ void IntervalMode::doAction(const QString& command) {
 void IntervalMode::checkThisAction(const QString& command) {
     if (checkModeAction(command))
         return;
-    bool changed = false;
-    if (choosePosition(command)) {
-        changed = true;
-    } else if (checkModeShowPosition(command)) {
+    if (checkModeShowPosition(command)) {
         showPositionItem->setChecked(showPosition);
         return;
-    } else if (chooseQuiz(command)) {
-        changed = true;
-    } else if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
+    }
+    const bool changed = choosePosition(command) || chooseQuiz(command);
+    if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
         // The key chosen there comes back through processScaleChange, which starts a fresh run.
         sheetMusic->showKeySigPicker();
     }
