@@ -16,7 +16,7 @@
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 #include "operationModes/virtualGuitarOpModes/IntervalCanvas.h"
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
-#include "operationModes/virtualGuitarOpModes/IntervalQuizzes.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 
 #include <gtest/gtest.h>

@@ -26,9 +26,7 @@ QByteArray gifBytes(int width, int height) {
 
 class AppClassTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ensureAppClass();
-    }
+    static void SetUpTestSuite() { ensureAppClass(); }
     ProgramFolder folder;
 };
 

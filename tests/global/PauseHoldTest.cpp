@@ -44,8 +44,8 @@ TEST(PauseHoldTest, ClicksDuringAPauseArriveAfterItInOrder) {
 
     const QString id = QString::number(window.winId());
     QProcess clicker;
-    clicker.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                         QStringLiteral("sleep 0.3; xdotool mousemove --window %1 10 10 click 1 "
+    clicker.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), QStringLiteral("sleep 0.3; xdotool mousemove --window %1 10 10 click 1 "
                                                         "mousemove --window %1 50 60 click 1")
                                              .arg(id)});
     ASSERT_TRUE(clicker.waitForStarted());

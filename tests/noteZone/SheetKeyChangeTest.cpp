@@ -74,7 +74,6 @@ TEST_F(SheetKeyChangeTest, DMajorFromThePickerReKeysSnappingAndTellsTheControlle
     EXPECT_EQ(listener.reports.last(), QStringLiteral("scale"));
     EXPECT_EQ(listener.zones.back(), static_cast<NoteZone*>(sheet.get()));
 
-
     // Snapping to the key signature at F's height now gives F#.
     sheet->doAction(QString(SheetLabels::SNAP_KEY_SIGNATURE));
     NoteOcc at(Note(), 0, NoteOcc::REGULAR, false);

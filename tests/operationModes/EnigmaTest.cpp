@@ -5,9 +5,14 @@
 
 TEST(EnigmaTest, QuizNamesByIdentifier) {
     const std::pair<int, const char*> cases[] = {
-        {100, "Open Position"},  {103, "Position XV"}, {405, "QUIZ...on All Strings"},
-        {704, "QUIZ...All Intervals in Octave"}, {904, "Two Positions High Pitch"},
-        {110, ""}, {1000, ""}, {0, ""},
+        {100, "Open Position"},
+        {103, "Position XV"},
+        {405, "QUIZ...on All Strings"},
+        {704, "QUIZ...All Intervals in Octave"},
+        {904, "Two Positions High Pitch"},
+        {110, ""},
+        {1000, ""},
+        {0, ""},
     };
     for (const auto& [id, name] : cases) {
         SCOPED_TRACE(id);

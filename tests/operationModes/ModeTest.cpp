@@ -1,12 +1,12 @@
 // The common File and Mode menus every mode window carries, and the text check used for names.
-#include "global/AppClass.h"
 #include "operationModes/Mode.h"
+#include "global/AppClass.h"
+#include "noteZone/RecordingDrawing.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
-#include "noteZone/RecordingDrawing.h"
-#include "support/Locator.h"
 #include "support/FakeClock.h"
+#include "support/Locator.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,7 @@ QStringList checkedIn(const Mode* mode) {
 
 class ModeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ensureAppClass();
-    }
+    static void SetUpTestSuite() { ensureAppClass(); }
     void SetUp() override {
         control.go();
         for (int i = 0; i < 5; ++i)
@@ -64,13 +62,12 @@ protected:
 TEST_F(ModeTest, FileAndModeMenusInOrder) {
     EXPECT_EQ(labelsOf(inUse().fileMenu()),
               (texts({"About Strumvalen Guitar...", "Luthier...", "-", "New User...", "-", "Logon/Change User...",
-                           "Change Password...", "Startup Preferences...", "-", "Setup Email...",
-                           "Progress Report...", "-", "Close", "Quit"})));
+                      "Change Password...", "Startup Preferences...", "-", "Setup Email...", "Progress Report...", "-",
+                      "Close", "Quit"})));
     EXPECT_EQ(labelsOf(inUse().modeMenu()),
-              (texts({"Explore Music", "Explore Chords", "Explore Scales", "-", "Learn Notes",
-                           "Learn Harmonics", "Perfect Pitch", "-", "Relative Pitch", "Interval Names",
-                           "Interval Notation", "Interval Frets", "Interval Ear Training", "-",
-                           "Play Tunes Anywhere"})));
+              (texts({"Explore Music", "Explore Chords", "Explore Scales", "-", "Learn Notes", "Learn Harmonics",
+                      "Perfect Pitch", "-", "Relative Pitch", "Interval Names", "Interval Notation", "Interval Frets",
+                      "Interval Ear Training", "-", "Play Tunes Anywhere"})));
 }
 
 TEST_F(ModeTest, CheckMarksFollowTheModeInUse) {

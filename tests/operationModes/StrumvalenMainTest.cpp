@@ -5,8 +5,8 @@
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
-#include "support/Locator.h"
 #include "support/FakeClock.h"
+#include "support/Locator.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,7 @@ namespace {
 
 class StrumvalenMainTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ensureAppClass();
-    }
+    static void SetUpTestSuite() { ensureAppClass(); }
 
     StrumvalenMain& start(QSize screen = {1024, 768}) {
         auto recording = std::make_unique<RecordingParts>(log, screen);
@@ -130,7 +128,8 @@ TEST_F(StrumvalenMainTest, MouseReportsWaitForTheLogOnWhileScaleAndInputChangesP
     main.processMove(nullptr, nullptr);
     main.processScaleChange(nullptr, nullptr);
     main.processInputTypeChange(nullptr, 1);
-    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("Explore Music: scale"), QStringLiteral("Explore Music: input 1")}));
+    EXPECT_EQ(log.calls,
+              (QStringList{QStringLiteral("Explore Music: scale"), QStringLiteral("Explore Music: input 1")}));
 
     log.calls.clear();
     main.allowProcessing();
@@ -149,9 +148,10 @@ TEST_F(StrumvalenMainTest, ModeChangeRunsItsStepsInOrder) {
     StrumvalenMain& main = startUp();
     const QPoint place = main.getModeInUse()->padre->pos();
     main.processModeChange(QStringLiteral("Learn Notes"));
-    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("Explore Music: hide"), QStringLiteral("make mode Learn Notes (0)"),
-                                      QStringLiteral("Learn Notes: clear"), QStringLiteral("Learn Notes: reinit"),
-                                      QStringLiteral("Learn Notes: show"), QStringLiteral("Learn Notes: user menus off")}));
+    EXPECT_EQ(log.calls,
+              (QStringList{QStringLiteral("Explore Music: hide"), QStringLiteral("make mode Learn Notes (0)"),
+                           QStringLiteral("Learn Notes: clear"), QStringLiteral("Learn Notes: reinit"),
+                           QStringLiteral("Learn Notes: show"), QStringLiteral("Learn Notes: user menus off")}));
     Mode* learnNotes = main.getModeInUse();
     EXPECT_EQ(learnNotes, main.getMode(Mode::LEARN_NOTES_ID));
     EXPECT_EQ(learnNotes->padre->pos(), place);

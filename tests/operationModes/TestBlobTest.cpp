@@ -1,7 +1,7 @@
 // A quiz record counts passes, answers and the keys it was passed in.
+#include "operationModes/TestBlob.h"
 #include "musicTheory/KeySignature.h"
 #include "musicTheory/Note.h"
-#include "operationModes/TestBlob.h"
 
 #include <gtest/gtest.h>
 

@@ -23,20 +23,14 @@ NoteOcc middleC() {
 
 GuessFretMode::GuessFretMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                              NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
-    : Mode(control, label, sheet, fretboard, intervals, chords), mousyNoteOcc(middleC()), errorNoteOcc(middleC()),
-      keyToUse(Note(Note::C), Scale::MAJOR),
-      randomGen(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : Mode(control, label, sheet, fretboard, intervals, chords),
+      run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())),
+      mousyNoteOcc(middleC()), errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}
 
 GuessFretMode::~GuessFretMode() = default;
 
 void GuessFretMode::seedRandom(unsigned seed) {
-    randomGen.seed(seed);
-}
-
-int GuessFretMode::randomIndex(int n) {
-    const auto r = static_cast<int32_t>(randomGen());
-    const int remainder = r % n; // keeps the sign of r
-    return remainder < 0 ? -remainder : remainder;
+    run.seed(seed);
 }
 
 bool GuessFretMode::isFretboard(const NoteZone* zone) const {
@@ -75,11 +69,8 @@ void GuessFretMode::freshQuery() {
     if (gfmf && qNO)
         gfmf->clearMouseNoteOcc(*qNO);
     newQuery();
-    progress = 0;
-    totalCorrectAnswers = 0;
-    totalWrongAnswers = 0;
-    if (gfmf)
-        gfmf->setProgress(progress, maxProgress);
+    run.restart();
+    showProgress();
 }
 
 void GuessFretMode::playEm() {
@@ -164,7 +155,7 @@ void GuessFretMode::showLesson() {
     sheetMusic->clearAll();
     instrument->clearAll();
     // Walk a copy: the pool must not change under the lesson while it pauses.
-    std::vector<NoteOcc> lesson(quizNotes);
+    std::vector<NoteOcc> lesson(quizNotes.entries());
     const int perNote = lesson.size() > 5 ? LESSON_NOTE_SHORT : LESSON_NOTE_LONG;
     for (NoteOcc& note : lesson) {
         sheetMusic->addNoteOcc(&note);
@@ -236,12 +227,9 @@ void GuessFretMode::reinit() {
     keyToUse = sheetMusic->getScale();
     setRequiredSheetSize();
     newQuery();
-    if (progress == maxProgress) {
-        progress = 0;
-        totalCorrectAnswers = 0;
-        totalWrongAnswers = 0;
-        if (gfmf)
-            gfmf->setProgress(0, maxProgress);
+    if (run.isComplete()) {
+        run.restart();
+        showProgress();
     }
     setRequiredSheetSize();
     if (showPosition)
@@ -264,19 +252,20 @@ void GuessFretMode::setRequiredSheetSize() {
 
 // ---- Scoring ----
 
+void GuessFretMode::showProgress() {
+    if (gfmf)
+        gfmf->setProgress(run.getProgress(), run.getMaxProgress());
+}
+
 void GuessFretMode::scoreRight() {
     state = NEED_CLICK;
-    ++progress;
-    if (gfmf)
-        gfmf->setProgress(progress, maxProgress);
-    if (wereInTestMode)
-        ++totalCorrectAnswers;
+    run.scoreRight(wereInTestMode);
+    showProgress();
 }
 
 void GuessFretMode::scoreWrong() {
     state = NEED_CLICK;
-    if (wereInTestMode)
-        ++totalWrongAnswers;
+    run.scoreWrong(wereInTestMode);
 }
 
 void GuessFretMode::complete(NoteOcc& answer) {
@@ -287,19 +276,15 @@ void GuessFretMode::complete(NoteOcc& answer) {
     getVictoryClip()->play();
     if (!wereInTestMode)
         return;
+    const QuizRun::Counts counts = run.takeCounts();
     // A mode made outside the controller has no records: nothing to add the pass to.
     if (currentTestIndex >= 0 && currentTestIndex < static_cast<int>(toVec.size()))
-        getBlobAt(currentTestIndex).bumpUpProg(sheetMusic->getKeySignature(), totalCorrectAnswers, totalWrongAnswers);
-    totalCorrectAnswers = 0;
-    totalWrongAnswers = 0;
+        getBlobAt(currentTestIndex).bumpUpProg(sheetMusic->getKeySignature(), counts.right, counts.wrong);
 }
 
 void GuessFretMode::restartIfComplete() {
-    if (progress < maxProgress)
-        return;
-    progress = 0;
-    if (gfmf)
-        gfmf->setProgress(0, maxProgress);
+    if (run.restartIfComplete())
+        showProgress();
 }
 
 std::shared_ptr<AudioClip> GuessFretMode::getVictoryClip() {

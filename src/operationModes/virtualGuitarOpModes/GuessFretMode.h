@@ -5,21 +5,23 @@
 #include "musicTheory/Scale.h"
 #include "noteZone/NoteOcc.h"
 #include "operationModes/Mode.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/QuestionPool.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/QuizRun.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 class AudioClip;
 class GuessFretModeFrame;
 
 /// The quiz engine: builds the question pool from the fretboard places on the chosen strings and frets, written
-/// in the forms the quiz asks for; chooses each question note (and, for two-note quizzes, a tonic); keeps the run's
-/// progress and answer counts; plays the victory sound and records a pass when a run completes; and carries out the
-/// quiz window's picture-button commands.
+/// in the forms the quiz asks for; has each question note (and, for two-note quizzes, a tonic) chosen and
+/// presented; plays the victory sound and records a pass when a run completes; and carries out the quiz window's
+/// picture-button commands. The rules themselves (pool, choice, run length, score) are `QuestionPool` and
+/// `QuizRun`; this class adds the instruments, the window, the sounds and the pauses.
 ///
 /// A concrete mode creates the quiz window, presents a question in its `throwUpNotes` (which sets `state` to
 /// `JUST_QUERIED`) and judges answers itself, scoring them with `scoreRight`, `scoreWrong`, `complete` and
@@ -36,12 +38,12 @@ public:
     static constexpr int JUST_QUERIED = 1; // a question is open: the next click is an answer
     static constexpr int NEED_CLICK = 2;   // the answer was judged: the next click asks the next question
 
-    // Accidental rules: which written forms of each fretboard place the pool holds.
-    static constexpr int USE_IMPLIED_KEY = 0;    // every form that belongs to `keyToUse`
-    static constexpr int USE_7NAT_5ACC = 1;      // each place once, as the fretboard spells it in the key
-    static constexpr int USE_NAT_SHARP_FLAT = 2; // every form with at most one accidental
-    static constexpr int USE_ALL_35 = 3;         // every form, double sharps and double flats included
-    static constexpr int USE_SPECIFIC_ACC = 4;   // only the forms with exactly `accToUse` accidentals
+    // Accidental rules: which written forms of each fretboard place the pool holds (`accAttack`).
+    static constexpr int USE_IMPLIED_KEY = QuestionPool::USE_IMPLIED_KEY;
+    static constexpr int USE_7NAT_5ACC = QuestionPool::USE_7NAT_5ACC;
+    static constexpr int USE_NAT_SHARP_FLAT = QuestionPool::USE_NAT_SHARP_FLAT;
+    static constexpr int USE_ALL_35 = QuestionPool::USE_ALL_35;
+    static constexpr int USE_SPECIFIC_ACC = QuestionPool::USE_SPECIFIC_ACC;
 
     /// Pauses of the question cycle, in milliseconds.
     static constexpr int LESSON_NOTE_SHORT = 500; // per lesson note when the pool has more than five entries
@@ -51,9 +53,6 @@ public:
     static constexpr int BOTH_TOGETHER = 750;
     static constexpr int VICTORY_WAIT = 750;
     static constexpr int VICTORY_SILENCE = 500;
-
-    /// Repeat avoidance gives up after this many steps, so a pool of one pitch repeats rather than hangs.
-    static constexpr int MAX_REPEAT_STEPS = 10;
 
     GuessFretMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                   NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
@@ -105,12 +104,12 @@ public:
     void seedRandom(unsigned seed);
 
     int getState() const { return state; }
-    int getProgress() const { return progress; }
-    int getMaxProgress() const { return maxProgress; }
-    int getTotalCorrectAnswers() const { return totalCorrectAnswers; }
-    int getTotalWrongAnswers() const { return totalWrongAnswers; }
+    int getProgress() const { return run.getProgress(); }
+    int getMaxProgress() const { return run.getMaxProgress(); }
+    int getTotalCorrectAnswers() const { return run.getTotalCorrectAnswers(); }
+    int getTotalWrongAnswers() const { return run.getTotalWrongAnswers(); }
     bool isInTestMode() const { return wereInTestMode; }
-    const std::vector<NoteOcc>& getQuizNotes() const { return quizNotes; }
+    const std::vector<NoteOcc>& getQuizNotes() const { return quizNotes.entries(); }
     /// The current question note and tonic; null when there is none.
     const NoteOcc* getQuestion() const { return qNO ? &*qNO : nullptr; }
     const NoteOcc* getTonic() const { return qTonicNO ? &*qTonicNO : nullptr; }
@@ -122,14 +121,14 @@ protected:
     void scoreRight();
     /// A wrong answer: counted in test mode; the run never goes back.
     void scoreWrong();
-    bool runComplete() const { return progress == maxProgress; }
+    bool runComplete() const { return run.isComplete(); }
     /// The run is complete: silence the answer, play the victory sound and, in test mode, record one pass.
     void complete(NoteOcc& answer);
     /// Before the next question after a complete run: the bar starts again from empty.
     void restartIfComplete();
 
-    /// A random index below `n` (n > 0): |r % n| of a signed 32-bit draw.
-    int randomIndex(int n);
+    /// A random index below `n` (n > 0), from the run's generator.
+    int randomIndex(int n) { return run.randomIndex(n); }
     /// True when `zone` is the fretboard.
     bool isFretboard(const NoteZone* zone) const;
 
@@ -141,11 +140,9 @@ protected:
     int width = GFM_FRAME_WIDTH;
     int height = GFM_FRAME_HEIGHT;
     int state = NOT_INITED;
-    int progress = 0;
-    int maxProgress = 1;
+    /// The run: its generator, last pitches, length, progress and answer counts.
+    QuizRun run;
     int testLength = 3;
-    int totalCorrectAnswers = 0;
-    int totalWrongAnswers = 0;
     NoteOcc mousyNoteOcc;
     bool usingTonic = false;
     bool usingSpecificIntervals = false;
@@ -156,26 +153,19 @@ protected:
     std::optional<Interval> qInterval;
     bool doSheetDisplayLast = false;
     NoteOcc errorNoteOcc;
-    std::vector<NoteOcc> quizNotes;
+    QuestionPool quizNotes;
     int type = NoteOcc::REGULAR;
     int string = 0;
     int jump = 0;
     int accAttack = USE_IMPLIED_KEY;
     int accToUse = 0;
     Scale keyToUse;
-    std::mt19937 randomGen;
-    int lastTonicAn = 0;
-    int lastAn = 0;
 
 private:
     /// No question is shown: clicks are ignored until the next one.
     void presentNothing();
-    /// The pool indices at one of `intervalsToUse` from `question`, in the order the tonic is drawn from.
-    std::vector<int> intervalCandidates(const NoteOcc& question) const;
-    /// Steps from `i` to a question note that has a tonic at a requested interval; -1 when none has.
-    int workableQuestion(int i) const;
     void showLesson();
     void showMoreInfo();
-    /// The pool slice [first, last] that covers strings lo..hi, by the pool's order (highest string first).
-    std::pair<int, int> sliceForStrings(int lo, int hi);
+    /// The bar shows the run's progress.
+    void showProgress();
 };

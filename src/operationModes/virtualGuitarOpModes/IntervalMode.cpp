@@ -8,7 +8,7 @@
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
-#include "operationModes/virtualGuitarOpModes/IntervalQuizzes.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -185,10 +185,8 @@ void IntervalMode::freshQuery() {
     // Without a new pair nothing would take the last one away.
     if (state == NOT_INITED)
         clearOut();
-    progress = 0;
-    totalCorrectAnswers = 0;
-    totalWrongAnswers = 0;
-    gfmf->setProgress(progress, maxProgress);
+    run.restart();
+    gfmf->setProgress(run.getProgress(), run.getMaxProgress());
 }
 
 // ---- Window ----

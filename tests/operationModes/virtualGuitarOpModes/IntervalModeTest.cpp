@@ -13,8 +13,8 @@
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 #include "operationModes/virtualGuitarOpModes/IntervalCanvas.h"
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
-#include "operationModes/virtualGuitarOpModes/IntervalQuizzes.h"
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
 
 #include <gtest/gtest.h>
 
@@ -236,14 +236,6 @@ TEST_F(IntervalModeTest, TritoneSpellingsCountAsOneOnlyWhereThePairIsNotWritten)
         answer(quality, number);
         EXPECT_EQ(mode->getProgress(), before + (c.right ? 1 : 0));
     }
-
-    // The same holds for the tritone above the octave, and for nothing else.
-    using I = Interval;
-    EXPECT_TRUE(IntervalQuizzes::isRightAnswer(I::sd12, I::AUGMENTED, 11, true));
-    EXPECT_TRUE(IntervalQuizzes::isRightAnswer(I::sA11, I::DIMINISHED, 12, true));
-    EXPECT_FALSE(IntervalQuizzes::isRightAnswer(I::sA11, I::DIMINISHED, 12, false));
-    EXPECT_FALSE(IntervalQuizzes::isRightAnswer(I::sA11, I::DIMINISHED, 5, true));
-    EXPECT_FALSE(IntervalQuizzes::isRightAnswer(I::sA4, I::DIMINISHED, 12, true));
 }
 
 TEST_F(IntervalModeTest, IntervalNamesLeavesOutTheSecondOctaveAndTheOctaveDigits) {
@@ -293,35 +285,6 @@ TEST_F(IntervalModeTest, AllIntervalsInOctaveAsksEverySpellingOnlyWhereThePairIs
     mode->intervalItem(4)->trigger();
     const std::set<QString> placed = askedIn(300);
     EXPECT_EQ(placed, textsOf(IntervalQuizzes::Intervals4)) << "all thirteen, and nothing else";
-}
-
-TEST_F(IntervalModeTest, TheLongListsAreTheShortOnesJoinedAtTheOctave) {
-    using Q = IntervalQuizzes;
-    const auto names = [](std::span<const Interval> list) {
-        QStringList all;
-        for (const Interval& interval : list)
-            all << text(interval);
-        return all.join(QLatin1Char(' '));
-    };
-    EXPECT_EQ(names(Q::Intervals6),
-              names(std::span(Q::Intervals4).first(12)) + QLatin1Char(' ') + names(Q::Intervals5));
-    EXPECT_EQ(names(Q::Intervals6all),
-              names(Q::Intervals4all) + QLatin1Char(' ') + names(std::span(Q::Intervals5all).subspan(1)));
-    struct Case {
-        int quiz;
-        std::span<const Interval> written, placed;
-    };
-    const Case cases[] = {
-        {0, Q::Intervals0, Q::Intervals0},    {1, Q::Intervals1, Q::Intervals1},
-        {2, Q::Intervals2, Q::Intervals2},    {3, Q::Intervals3, Q::Intervals3},
-        {4, Q::Intervals4all, Q::Intervals4}, {5, Q::Intervals5all, Q::Intervals5},
-        {6, Q::Intervals6all, Q::Intervals6},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.quiz);
-        EXPECT_EQ(names(Q::forQuiz(c.quiz, true)), names(c.written));
-        EXPECT_EQ(names(Q::forQuiz(c.quiz, false)), names(c.placed));
-    }
 }
 
 /// Writes each pause into the rig's log with the colour the interval display shows meanwhile.

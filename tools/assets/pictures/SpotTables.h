@@ -9,7 +9,7 @@ namespace pictureAssets {
 using Spot = FretboardSpots::Spot;
 
 constexpr int STRING_COUNT = FretboardSpots::NUM_STRINGS;
-constexpr int FRET_SPOTS = FretboardSpots::NUM_REG_SPOTS;     // frets 0 (the open string, at the nut) to 19
+constexpr int FRET_SPOTS = FretboardSpots::NUM_REG_SPOTS;      // frets 0 (the open string, at the nut) to 19
 constexpr int HARMONIC_SPOTS = FretboardSpots::NUM_HARM_SPOTS; // over frets 3.16, 3.86, 5, 7, 8.85, 12, 15.9, 19
 
 /// The program's own tables: the photographs are drawn to fit them.

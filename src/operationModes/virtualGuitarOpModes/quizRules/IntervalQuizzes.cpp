@@ -1,4 +1,4 @@
-#include "operationModes/virtualGuitarOpModes/IntervalQuizzes.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
 
 std::span<const Interval> IntervalQuizzes::forQuiz(int index, bool allSpellings) {
     switch (index) {
