@@ -69,8 +69,11 @@ private:
     static void placeLedgerLines(const std::vector<NotationNoteOcc*>& notes, NoteGroup& group,
                                  const StaffGeometry& staff, int headWidth, int shiftX);
 
-    Cell& cell(int column, int row) { return grid[static_cast<std::size_t>(column * size + row)]; }
-    const Cell& cell(int column, int row) const { return grid[static_cast<std::size_t>(column * size + row)]; }
+    Cell& cell(int column, int row) { return grid[cellIndex(column, row)]; }
+    const Cell& cell(int column, int row) const { return grid[cellIndex(column, row)]; }
+    std::size_t cellIndex(int column, int row) const {
+        return static_cast<std::size_t>(column) * static_cast<std::size_t>(size) + static_cast<std::size_t>(row);
+    }
 
     int size = 0;                  // notes in the chord being laid out: the grid is size x size
     std::vector<Cell> grid;        // column by column

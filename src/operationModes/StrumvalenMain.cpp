@@ -35,7 +35,8 @@ const std::array<StrumvalenMain::ModeEntry, 12> StrumvalenMain::modeTable{{
     {Mode::PLAY_TUNES_ANYWHERE_ID, &StrumvalenMain::playTunesAnywhereMode, 0, Enigma::PROG_PLAY_TUNES_ANYWHERE_ID},
 }};
 
-StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts) : parts(std::move(programParts)) {}
+StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts)
+    : parts(std::move(programParts)), en(&AppClass::getFileBase, &Pause::currentTimeMillis) {}
 
 StrumvalenMain::~StrumvalenMain() = default;
 

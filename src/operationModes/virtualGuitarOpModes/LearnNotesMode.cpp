@@ -135,15 +135,12 @@ void LearnNotesMode::doAction(const QString& command) {
 void LearnNotesMode::checkThisAction(const QString& command) {
     if (checkModeAction(command))
         return;
-    bool changed = false;
-    if (choosePosition(command)) {
-        changed = true;
-    } else if (checkModeShowPosition(command)) {
+    if (checkModeShowPosition(command)) {
         showPositionItem->setChecked(showPosition);
         return;
-    } else if (chooseString(command) || chooseAccidentals(command)) {
-        changed = true;
-    } else if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
+    }
+    const bool changed = choosePosition(command) || chooseString(command) || chooseAccidentals(command);
+    if (!changed && command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
         // The key chosen there comes back through processScaleChange, which starts a fresh run.
         sheetMusic->showKeySigPicker();
     }

@@ -57,12 +57,12 @@ int QuizRun::chooseTonicNear(const QuestionPool& pool, int questionString, int j
     if (n <= 0)
         return -1;
     int k = randomIndex(n);
-    auto tonicAn = [&] {
-        return pool[first + k].getAn();
+    const auto tonicAn = [&pool, start = first](int offset) {
+        return pool[start + offset].getAn();
     };
-    for (int step = 0; step < MAX_REPEAT_STEPS && (tonicAn() == lastTonicAn || tonicAn() == lastAn); ++step)
+    for (int step = 0; step < MAX_REPEAT_STEPS && (tonicAn(k) == lastTonicAn || tonicAn(k) == lastAn); ++step)
         k = (k + 1) % n;
-    lastTonicAn = tonicAn();
+    lastTonicAn = tonicAn(k);
     return first + k;
 }
 

@@ -1,0 +1,86 @@
+#include "admin/UserFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString FOLDER_RESOURCE = QStringLiteral("users");
+const QString LOCK_RESOURCE = QStringLiteral("users/namFile.lock");
+
+/// How long a change waits for another copy of the program to finish its own.
+constexpr int LOCK_WAIT_MS = 10'000;
+
+} // namespace
+
+const QString UserFolder::LIST_RESOURCE = QStringLiteral("users/namFile");
+
+std::optional<int> UserFolder::profileNumber(QStringView resource) {
+    const QStringView prefix = u"users/u";
+    const QStringView suffix = u".z20";
+    if (!resource.startsWith(prefix) || !resource.endsWith(suffix))
+        return std::nullopt;
+    const QStringView digits = resource.sliced(prefix.size(), resource.size() - prefix.size() - suffix.size());
+    if (digits.isEmpty() || digits.size() > 3 || (digits.size() > 1 && digits.front() == u'0'))
+        return std::nullopt;
+    int number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
+QString UserFolder::profileResource(int number) {
+    return QStringLiteral("users/u%1.z20").arg(number);
+}
+
+UserFolder::UserFolder(FileBase base) : fileBase(std::move(base)) {}
+
+UserFolder::Contents UserFolder::read(const QString& resource, qsizetype maxBytes) const {
+    const QFileInfo info(path(resource));
+    if (!info.exists())
+        return {Contents::Status::Missing, {}};
+    // Only a plain file: a pipe or a device in its place would hang or flood the reader.
+    QFile file(info.filePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError)
+        return {};
+    return {Contents::Status::Read, bytes};
+}
+
+bool UserFolder::exists(const QString& resource) const {
+    return QFileInfo::exists(path(resource));
+}
+
+bool UserFolder::replace(const QString& resource, const QByteArray& bytes) const {
+    if (!makeFolder())
+        return false;
+    QSaveFile file(path(resource));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::unique_ptr<QLockFile> UserFolder::lock() const {
+    if (!makeFolder())
+        return nullptr;
+    auto held = std::make_unique<QLockFile>(path(LOCK_RESOURCE));
+    if (!held->tryLock(LOCK_WAIT_MS))
+        return nullptr;
+    return held;
+}
+
+bool UserFolder::makeFolder() const {
+    return QDir().mkpath(path(FOLDER_RESOURCE));
+}
