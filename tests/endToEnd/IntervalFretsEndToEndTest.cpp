@@ -16,8 +16,8 @@
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 #include "operationModes/virtualGuitarOpModes/IntervalCanvas.h"
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
-#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
 
 #include <gtest/gtest.h>
 
