@@ -5,9 +5,9 @@
 // samples from STRUMVALEN_CODEBASE, or else from the build's program folder.
 #include "global/AppClass.h"
 #include "global/sound/SoundEngine.h"
-#include "noteZone/FretboardSpots.h"
-#include "noteZone/GuitarCanvas.h"
-#include "operationModes/ControlledFretboard.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/fretboard/FretboardSpots.h"
+#include "noteZone/fretboard/GuitarCanvas.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/StrumvalenMain.h"
 

@@ -1,5 +1,6 @@
 #include "MainClass.h"
 
+#include "admin/dialogs/UserDialogs.h"
 #include "global/AppClass.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/StrumvalenMain.h"
@@ -49,6 +50,7 @@ void reportFailure(const char* stage) {
 bool MainClass::startController() {
     try {
         mainControl = new StrumvalenMain(std::make_unique<ProgramParts>());
+        mainControl->setUserDialogs(std::make_unique<UserDialogs>(*mainControl));
     } catch (...) {
         reportFailure("constructing");
         return false;

@@ -2,6 +2,8 @@
 // and handlers share them from here.
 #pragma once
 
+#include "noteZone/ZoneLabels.h"
+
 #include <QLatin1String>
 
 #include <array>
@@ -17,7 +19,7 @@ inline constexpr QLatin1String STARTUP_PREFERENCES{"Startup Preferences..."};
 inline constexpr QLatin1String SETUP_EMAIL{"Setup Email..."};
 inline constexpr QLatin1String PROGRESS_REPORT{"Progress Report..."};
 inline constexpr QLatin1String CLOSE{"Close"};
-inline constexpr QLatin1String QUIT{"Quit"};
+inline constexpr QLatin1String QUIT = ZoneLabels::QUIT;
 inline constexpr QLatin1String SHOW_POSITION{"Show Position"};
 // The Explore Music buttons ("More Info" and "Do Nada" are every mode window's: see ModeFrame).
 inline constexpr QLatin1String PLAY_ALL{"Play All"};

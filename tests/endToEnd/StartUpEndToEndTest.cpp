@@ -3,8 +3,8 @@
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/sound/SoundFixtures.h"
-#include "operationModes/ControlledFretboard.h"
-#include "operationModes/ControlledStaff.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/staff/ControlledStaff.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashFrame.h"
 
