@@ -16,6 +16,7 @@
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
+#include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,10 @@ const std::map<QString, ModeFactory>& modeFactories() {
         {QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), &CalculatorMode::create},
         {QString(CommandLabels::MODES[Mode::EXPLORE_CHORDS_ID]), &ExploreChordsMode::create},
         {QString(CommandLabels::MODES[Mode::LEARN_NOTES_ID]), &LearnNotesMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_NAMES_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_NOTATION_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_EAR_TRAINING_ID]), &IntervalMode::create},
     };
     return factories;
 }
