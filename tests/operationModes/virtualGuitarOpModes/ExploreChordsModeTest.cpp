@@ -4,11 +4,11 @@
 #include "QuizRig.h"
 
 #include "global/AppClass.h"
+#include "noteZone/NotationNoteOcc.h"
+#include "noteZone/RecordingDrawing.h"
 #include "noteZone/staff/ImageButton.h"
 #include "noteZone/staff/Measure.h"
-#include "noteZone/NotationNoteOcc.h"
 #include "noteZone/staff/NoteGroup.h"
-#include "noteZone/RecordingDrawing.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModeFrame.h"
