@@ -4,7 +4,7 @@
 #include "CountingDrawing.h"
 #include "MarkerFollower.h"
 #include "musicTheory/Scale.h"
-#include "noteZone/VirtualGuitar.h"
+#include "noteZone/fretboard/VirtualGuitar.h"
 
 #include <benchmark/benchmark.h>
 

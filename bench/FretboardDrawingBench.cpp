@@ -6,8 +6,8 @@
 #include "MarkerFollower.h"
 #include "global/AppClass.h"
 #include "musicTheory/Scale.h"
-#include "noteZone/KX2DDrawingImp.h"
-#include "noteZone/VirtualGuitar.h"
+#include "noteZone/fretboard/KX2DDrawingImp.h"
+#include "noteZone/fretboard/VirtualGuitar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "musicTheory/Clef.h"
 #include "musicTheory/KeySignature.h"
 #include "musicTheory/Staff.h"
-#include "noteZone/GifDrawingImp.h"
 #include "noteZone/NotationNoteOcc.h"
-#include "noteZone/NoteGroup.h"
+#include "noteZone/staff/GifDrawingImp.h"
+#include "noteZone/staff/NoteGroup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,9 +10,9 @@
 // press itself has to open the device again.
 #include "global/AppClass.h"
 #include "global/sound/SoundEngine.h"
-#include "noteZone/FretboardSpots.h"
-#include "noteZone/GuitarCanvas.h"
-#include "operationModes/ControlledFretboard.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/fretboard/FretboardSpots.h"
+#include "noteZone/fretboard/GuitarCanvas.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/StrumvalenMain.h"
 

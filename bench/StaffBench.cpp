@@ -8,14 +8,14 @@
 #include "musicTheory/Scale.h"
 #include "musicTheory/Staff.h"
 #include "musicTheory/TimeSignature.h"
-#include "noteZone/ChordLayout.h"
-#include "noteZone/GifDrawingImp.h"
 #include "noteZone/InstrumentHistogram.h"
 #include "noteZone/NotationNoteOcc.h"
-#include "noteZone/NoteGroup.h"
 #include "noteZone/NoteZoneListener.h"
-#include "noteZone/SheetCanvas.h"
-#include "noteZone/SheetMusic.h"
+#include "noteZone/staff/ChordLayout.h"
+#include "noteZone/staff/GifDrawingImp.h"
+#include "noteZone/staff/NoteGroup.h"
+#include "noteZone/staff/SheetCanvas.h"
+#include "noteZone/staff/SheetMusic.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "MainClass.h"
 
+#include "admin/dialogs/UserDialogs.h"
 #include "global/AppClass.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/StrumvalenMain.h"
@@ -20,7 +21,7 @@ namespace {
 QString demangled(const char* name) {
     int status = 0;
     char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 && readable ? readable : name);
+    QString result = QString::fromLatin1(status == 0 && readable ? readable : name);
     std::free(readable);
     return result;
 }
@@ -49,6 +50,7 @@ void reportFailure(const char* stage) {
 bool MainClass::startController() {
     try {
         mainControl = new StrumvalenMain(std::make_unique<ProgramParts>());
+        mainControl->setUserDialogs(std::make_unique<UserDialogs>(*mainControl));
     } catch (...) {
         reportFailure("constructing");
         return false;

@@ -1,10 +1,6 @@
 #include "noteZone/NoteZone.h"
 
-#include "noteZone/ImageButton.h"
-
 #include <QAction>
-
-#include <algorithm>
 
 void NoteZone::addNoteOcc(NoteOcc*) {}
 
@@ -41,13 +37,5 @@ void NoteZone::leaveOnly(std::span<QAction* const> items, int index) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i])
             items[i]->setChecked(static_cast<int>(i) == index);
-    }
-}
-
-void NoteZone::leaveOnly(std::span<QAction* const> items, std::span<ImageButton* const> buttons, int index) {
-    leaveOnly(items, index);
-    for (std::size_t i = 0; i < std::min(items.size(), buttons.size()); ++i) {
-        if (items[i] && buttons[i])
-            buttons[i]->setState(items[i]->isChecked());
     }
 }

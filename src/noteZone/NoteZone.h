@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 
-class ImageButton;
 class NoteOcc;
 class QAction;
 
@@ -50,6 +49,4 @@ public:
     /// Makes a group of check-box items behave as a radio group: checks the item at `index` and unchecks all
     /// others (all of them when the index is outside the group).
     static void leaveOnly(std::span<QAction* const> items, int index);
-    /// The same, and each picture button mirrors the item of its index (buttons beyond the items are left alone).
-    static void leaveOnly(std::span<QAction* const> items, std::span<ImageButton* const> buttons, int index);
 };

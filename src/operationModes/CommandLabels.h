@@ -2,6 +2,8 @@
 // and handlers share them from here.
 #pragma once
 
+#include "noteZone/ZoneLabels.h"
+
 #include <QLatin1String>
 
 #include <array>
@@ -17,7 +19,7 @@ inline constexpr QLatin1String STARTUP_PREFERENCES{"Startup Preferences..."};
 inline constexpr QLatin1String SETUP_EMAIL{"Setup Email..."};
 inline constexpr QLatin1String PROGRESS_REPORT{"Progress Report..."};
 inline constexpr QLatin1String CLOSE{"Close"};
-inline constexpr QLatin1String QUIT{"Quit"};
+inline constexpr QLatin1String QUIT = ZoneLabels::QUIT;
 inline constexpr QLatin1String SHOW_POSITION{"Show Position"};
 // The Explore Music buttons ("More Info" and "Do Nada" are every mode window's: see ModeFrame).
 inline constexpr QLatin1String PLAY_ALL{"Play All"};
@@ -53,6 +55,19 @@ inline constexpr std::array<QLatin1String, 8> LEARN_NOTES_ACCIDENTALS{
     QLatin1String("Only Naturals"),
     QLatin1String("Only Flats"),
     QLatin1String("Only Double Flats"),
+};
+
+// The interval quizzes: the Interval menu, and its items (an item's index is its quiz). Their Position menu has
+// Learn Notes' items.
+inline constexpr QLatin1String INTERVAL_MENU{"Interval"};
+inline constexpr std::array<QLatin1String, 7> INTERVAL_QUIZZES{
+    QLatin1String("QUIZ...M2, M3, P4, P5, P8"),
+    QLatin1String("QUIZ...m2, M2, m3, M3, P4, P5"),
+    QLatin1String("QUIZ...P4, A4, d5, P5, M6, m7"),
+    QLatin1String("QUIZ...m6, M6, m7, M7"),
+    QLatin1String("QUIZ...All Intervals in Octave"),
+    QLatin1String("QUIZ...All Intervals in Second Octave"),
+    QLatin1String("QUIZ...All Intervals in Either Octave"),
 };
 
 } // namespace CommandLabels

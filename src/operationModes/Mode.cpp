@@ -1,6 +1,5 @@
 #include "operationModes/Mode.h"
 
-#include "admin/UserDialogs.h"
 #include "global/AppClass.h"
 #include "global/CommandText.h"
 #include "global/sound/AudioClip.h"
@@ -64,24 +63,24 @@ void Mode::createFileMenu(QMenuBar* bar) {
         QObject::connect(item, &QAction::triggered, m_fileMenu, [this, item] { actionPerformed(commandText(item)); });
         return item;
     };
-    auto userDialog = [this](QLatin1String label, UserDialogs::Dialog dialog) {
+    auto userDialog = [this](QLatin1String label, UserDialogsIF::Dialog dialog) {
         QAction* item = m_fileMenu->addAction(QString(label));
         QObject::connect(item, &QAction::triggered, m_fileMenu,
-                         [this, dialog] { UserDialogs::open(dialog, mainControl, *this); });
-        item->setEnabled(UserDialogs::available);
+                         [this, dialog] { mainControl.openUserDialog(dialog, *this); });
+        item->setEnabled(mainControl.userDialogsAvailable());
         return item;
     };
     mmma = common(ABOUT);
     mmml = common(LUTHIER);
     m_fileMenu->addSeparator();
-    menuItem1 = userDialog(NEW_USER, UserDialogs::Dialog::NewUser);
+    menuItem1 = userDialog(NEW_USER, UserDialogsIF::Dialog::NewUser);
     m_fileMenu->addSeparator();
-    menuItem6 = userDialog(LOGON, UserDialogs::Dialog::Logon);
-    menuItem3 = userDialog(CHANGE_PASSWORD, UserDialogs::Dialog::ChangePassword);
-    menuItem5 = userDialog(STARTUP_PREFERENCES, UserDialogs::Dialog::StartupPreferences);
+    menuItem6 = userDialog(LOGON, UserDialogsIF::Dialog::Logon);
+    menuItem3 = userDialog(CHANGE_PASSWORD, UserDialogsIF::Dialog::ChangePassword);
+    menuItem5 = userDialog(STARTUP_PREFERENCES, UserDialogsIF::Dialog::StartupPreferences);
     m_fileMenu->addSeparator();
-    menuItem4 = userDialog(SETUP_EMAIL, UserDialogs::Dialog::SetupEmail);
-    menuItem7 = userDialog(PROGRESS_REPORT, UserDialogs::Dialog::ProgressReport);
+    menuItem4 = userDialog(SETUP_EMAIL, UserDialogsIF::Dialog::SetupEmail);
+    menuItem7 = userDialog(PROGRESS_REPORT, UserDialogsIF::Dialog::ProgressReport);
     m_fileMenu->addSeparator();
     mmmc = common(CLOSE);
     mmmq = common(QUIT);
@@ -154,7 +153,7 @@ void Mode::leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index) {
 }
 
 void Mode::userMenuOptionsEnable(bool loggedOn) {
-    const bool on = loggedOn && UserDialogs::available;
+    const bool on = loggedOn && mainControl.userDialogsAvailable();
     for (QAction* item : {menuItem3, menuItem4, menuItem5, menuItem7}) {
         if (item)
             item->setEnabled(on);

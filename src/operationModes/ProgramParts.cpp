@@ -8,13 +8,15 @@
 #include "musicTheory/Scale.h"
 #include "musicTheory/Staff.h"
 #include "musicTheory/TimeSignature.h"
-#include "noteZone/KX2DDrawingImp.h"
-#include "noteZone/SheetMusic.h"
-#include "noteZone/VirtualGuitar.h"
+#include "noteZone/fretboard/KX2DDrawingImp.h"
+#include "noteZone/fretboard/VirtualGuitar.h"
+#include "noteZone/staff/SheetMusic.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/StandInMode.h"
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
+#include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
+#include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
 #include <QGuiApplication>
@@ -34,7 +36,12 @@ const std::map<QString, ModeFactory>& modeFactories() {
     static const std::map<QString, ModeFactory> factories{
         // Registered modes go here, one line each: {label, factory}.
         {QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), &CalculatorMode::create},
+        {QString(CommandLabels::MODES[Mode::EXPLORE_CHORDS_ID]), &ExploreChordsMode::create},
         {QString(CommandLabels::MODES[Mode::LEARN_NOTES_ID]), &LearnNotesMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_NAMES_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_NOTATION_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_EAR_TRAINING_ID]), &IntervalMode::create},
     };
     return factories;
 }

@@ -3,9 +3,9 @@
 #include "global/AppClass.h"
 #include "global/Pause.h"
 #include "global/sound/AudioClip.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/staff/ControlledStaff.h"
 #include "operationModes/CommandLabels.h"
-#include "operationModes/ControlledFretboard.h"
-#include "operationModes/ControlledStaff.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
@@ -180,6 +180,19 @@ void StrumvalenMain::showAll() {
         veryFirstTime = false;
         openLogOnDialog();
     }
+}
+
+void StrumvalenMain::setUserDialogs(std::unique_ptr<UserDialogsIF> dialogs) {
+    userDialogs = std::move(dialogs);
+}
+
+bool StrumvalenMain::userDialogsAvailable() const {
+    return userDialogs && userDialogs->available();
+}
+
+void StrumvalenMain::openUserDialog(UserDialogsIF::Dialog dialog, Mode& mode) {
+    if (userDialogsAvailable())
+        userDialogs->open(dialog, mode);
 }
 
 void StrumvalenMain::openLogOnDialog() {

@@ -3,6 +3,7 @@
 
 #include "admin/Enigma.h"
 #include "noteZone/NoteZoneListener.h"
+#include "operationModes/UserDialogsIF.h"
 
 #include <QPoint>
 #include <QSize>
@@ -65,6 +66,13 @@ public:
     /// Switches to the mode whose Mode-menu label is `label`; an unknown label re-shows the mode in use.
     void processModeChange(const QString& label);
 
+    /// Hands over the dialogs about students; the program does this before `go`.
+    void setUserDialogs(std::unique_ptr<UserDialogsIF> dialogs);
+    /// Whether the dialogs about students can be opened; their menu entries are greyed while not.
+    bool userDialogsAvailable() const;
+    /// Opens a dialog about students for the window of `mode`; nothing while they are unavailable.
+    void openUserDialog(UserDialogsIF::Dialog dialog, Mode& mode);
+
     bool isUserLoggedOn() const { return userLoggedOn; }
     void setCurrentStuff(const QString& name, const QString& file);
     QString getCurrentUser() const { return currUser; }
@@ -124,6 +132,7 @@ private:
     void openLogOnDialog();
 
     std::unique_ptr<StrumvalenParts> parts;
+    std::unique_ptr<UserDialogsIF> userDialogs;
 
     qint64 thisSessionStartTime = 0;
     Mode* modeInUse = nullptr;

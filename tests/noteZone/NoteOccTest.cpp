@@ -1,9 +1,8 @@
 // Note occurrences, the fretboard's occurrences, rescaling points, and what a zone does when it overrides nothing.
 #include "RecordingDrawing.h"
 
-#include "noteZone/ImageButton.h"
 #include "noteZone/NoteZone.h"
-#include "noteZone/SPoint.h"
+#include "noteZone/fretboard/SPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -140,25 +139,6 @@ TEST(NoteZoneTest, LeaveOnlyChecksOneItemOrNoneOutsideTheGroup) {
         for (std::size_t i = 0; i < items.size(); ++i)
             EXPECT_EQ(items[i]->isChecked(), c.checked[i]) << "item " << i;
     }
-}
-
-TEST(NoteZoneTest, LeaveOnlyLetsPictureButtonsMirrorTheItems) {
-    QAction first(QStringLiteral("a")), second(QStringLiteral("b"));
-    first.setCheckable(true);
-    second.setCheckable(true);
-    const std::array<QAction*, 2> items{&first, &second};
-    ImageButton one(QStringLiteral("a"), nullptr, true, QSize(20, 20));
-    ImageButton two(QStringLiteral("b"), nullptr, false, QSize(20, 20));
-    ImageButton spare(QStringLiteral("c"), nullptr, true, QSize(20, 20));
-    const std::array<ImageButton*, 3> buttons{&one, &two, &spare};
-
-    NoteZone::leaveOnly(items, buttons, 1);
-    EXPECT_FALSE(one.getState());
-    EXPECT_TRUE(two.getState());
-    EXPECT_TRUE(spare.getState()) << "a button without an item is left alone";
-    NoteZone::leaveOnly(items, std::span<ImageButton* const>(buttons).first(1), 0);
-    EXPECT_TRUE(one.getState());
-    EXPECT_TRUE(two.getState()) << "fewer buttons than items: the rest are left alone";
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/NoteZoneListener.h"
 #include "noteZone/RecordingListener.h"
-#include "noteZone/VirtualGuitar.h"
+#include "noteZone/fretboard/VirtualGuitar.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,8 +1,8 @@
 // Strumvalen Guitar tests - stand-ins for the controller's parts that write down what is asked of them.
 #pragma once
 
-#include "operationModes/ControlledFretboard.h"
-#include "operationModes/ControlledStaff.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/staff/ControlledStaff.h"
 #include "operationModes/Mode.h"
 #include "operationModes/StrumvalenParts.h"
 

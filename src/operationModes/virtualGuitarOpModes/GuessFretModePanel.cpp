@@ -1,7 +1,7 @@
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 
 #include "global/AppClass.h"
-#include "noteZone/ImageButton.h"
+#include "noteZone/staff/ImageButton.h"
 #include "operationModes/virtualGuitarOpModes/ModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/NameCanvas.h"
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"

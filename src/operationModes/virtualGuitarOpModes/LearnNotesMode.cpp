@@ -4,7 +4,7 @@
 #include "global/Pause.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
-#include "noteZone/SheetLabels.h"
+#include "noteZone/staff/SheetLabels.h"
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 

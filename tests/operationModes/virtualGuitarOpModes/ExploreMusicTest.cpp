@@ -4,10 +4,10 @@
 // and sounds (its test drawing reads canvas x as the string and y as the fret); the staff is the real one.
 #include "noteZone/RecordingDrawing.h"
 
-#include "noteZone/ImageButton.h"
-#include "noteZone/NoteGroup.h"
-#include "noteZone/SheetLabels.h"
-#include "noteZone/SheetMusic.h"
+#include "noteZone/staff/ImageButton.h"
+#include "noteZone/staff/NoteGroup.h"
+#include "noteZone/staff/SheetLabels.h"
+#include "noteZone/staff/SheetMusic.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/StandInMode.h"

@@ -3,7 +3,7 @@
 #include "ProbeQuizMode.h"
 #include "QuizRig.h"
 
-#include "noteZone/ImageButton.h"
+#include "noteZone/staff/ImageButton.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 
 #include <gtest/gtest.h>

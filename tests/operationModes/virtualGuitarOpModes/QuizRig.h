@@ -3,7 +3,7 @@
 #pragma once
 
 #include "noteZone/RecordingDrawing.h"
-#include "noteZone/SheetTestSupport.h"
+#include "noteZone/staff/SheetTestSupport.h"
 #include "operationModes/Mode.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/StrumvalenMain.h"

@@ -6,7 +6,7 @@
 #include "global/DoActionIF.h"
 #include "musicTheory/Interval.h"
 #include "musicTheory/Note.h"
-#include "noteZone/ImageButton.h"
+#include "noteZone/staff/ImageButton.h"
 #include "operationModes/virtualGuitarOpModes/GIMP.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"

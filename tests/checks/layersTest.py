@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""The layering check, run on small source trees: what it lets through and what it stops."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECK = sys.argv[1]
+
+# (what the case shows, files of the tree with their includes, whether the check passes)
+CASES = [
+    ("own layer, a lower layer, a system header", {
+        "noteZone/staff/SheetMusic.h": ['"noteZone/NoteZone.h"', '"musicTheory/Note.h"', "<QString>"],
+        "noteZone/NoteZone.h": [], "musicTheory/Note.h": []}, True),
+    ("a lower layer reached through another", {
+        "operationModes/Mode.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, True),
+    ("the top reaches everything", {
+        "MainClass.cpp": ['"admin/dialogs/UserDialogs.h"', '"musicTheory/Note.h"'],
+        "admin/dialogs/UserDialogs.h": [], "musicTheory/Note.h": []}, True),
+    ("a sound file is global", {
+        "global/sound/Mixer.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, True),
+    ("an instrument includes the controller's header", {
+        "noteZone/fretboard/GuitarFrame.cpp": ['"operationModes/CommandLabels.h"'],
+        "operationModes/CommandLabels.h": []}, False),
+    ("one instrument includes the other", {
+        "noteZone/staff/SheetLabels.h": ['"noteZone/fretboard/FretboardLabels.h"'],
+        "noteZone/fretboard/FretboardLabels.h": []}, False),
+    ("the shared zone types include an instrument", {
+        "noteZone/NoteZone.cpp": ['"noteZone/staff/ImageButton.h"'], "noteZone/staff/ImageButton.h": []}, False),
+    ("the modes include the dialogs above them", {
+        "operationModes/Mode.cpp": ['"admin/dialogs/UserDialogs.h"'], "admin/dialogs/UserDialogs.h": []}, False),
+    ("the profile store includes the controller", {
+        "admin/Enigma.cpp": ['"operationModes/StrumvalenMain.h"'], "operationModes/StrumvalenMain.h": []}, False),
+    ("the theory reaches for Qt's side of the program", {
+        "musicTheory/Note.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, False),
+    ("a layer includes the entry point", {
+        "global/AppClass.cpp": ['"MainClass.h"'], "MainClass.h": []}, False),
+    ("a folder no layer claims", {"widgets/Thing.cpp": []}, False),
+]
+
+
+def run_case(files):
+    with tempfile.TemporaryDirectory() as src:
+        for path, includes in files.items():
+            os.makedirs(os.path.join(src, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(src, path), "w") as out:
+                out.writelines(f"#include {include}\n" for include in includes)
+        result = subprocess.run([sys.executable, CHECK, src], capture_output=True, text=True)
+        return result.returncode, result.stdout
+
+
+failures = 0
+for what, files, passes in CASES:
+    code, output = run_case(files)
+    if (code == 0) != passes or (not passes and not output.strip()):
+        failures += 1
+        print(f"FAILED: {what}: exit {code}, expected {'a pass' if passes else 'a failure with a message'}\n{output}")
+if failures:
+    sys.exit(1)
+print(f"all {len(CASES)} trees judged as expected")

@@ -1,0 +1,76 @@
+// Strumvalen Guitar tests - what the staff's tests share: notes by name, the guitar's places per pitch and a staff
+// built as the controller builds it.
+#pragma once
+
+#include "musicTheory/Clef.h"
+#include "musicTheory/KeySignature.h"
+#include "musicTheory/Note.h"
+#include "musicTheory/Scale.h"
+#include "musicTheory/Staff.h"
+#include "musicTheory/TimeSignature.h"
+#include "noteZone/InstrumentHistogram.h"
+#include "noteZone/NoteOcc.h"
+#include "noteZone/NoteZoneListener.h"
+#include "noteZone/RecordingListener.h"
+#include "noteZone/staff/SheetMusic.h"
+#include "support/Locator.h"
+#include "support/ProgramFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace sheettest {
+
+/// A note from its name, as in "Cs4" or "Bff3"; a name that is no note throws, failing the test.
+inline Note noteOf(std::string_view name) {
+    return Note::fromName(name).value();
+}
+
+/// A regular occurrence (occurrence 0) of the named note.
+inline NoteOcc occOf(std::string_view name, int occurrence = 0, int type = NoteOcc::REGULAR) {
+    return NoteOcc(noteOf(name), occurrence, type, false);
+}
+
+/// The places per pitch of the standard-tuned six-string, nineteen-fret guitar, an 40..83: fretted notes and
+/// natural harmonics.
+inline InstrumentHistogram guitarHistogram() {
+    return InstrumentHistogram(40, 83, 44, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 4, 4,
+                                            4, 4, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1},
+                               40, 83, 44, {1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1, 0, 3, 0, 0, 1, 3, 3, 0, 2, 0, 3,
+                                            3, 0, 2, 0, 5, 1, 0, 1, 0, 6, 0, 0, 1, 3, 1, 0, 1, 0, 3, 0, 0, 1});
+}
+
+/// The program's own pictures, for the whole test process: pictures are cached by name once loaded.
+inline void useProgramPictures() {
+    ensureAppClass();
+    static ProgramFolder folder;
+    static const bool copied = (folder.copyProgramData(), true);
+    (void)copied;
+}
+
+/// The staff as the controller builds it (640 x 210, octave treble clef, 4/4, one measure, six notes at most,
+/// B1..C6), in the major key of `keyNote`, with the guitar's places unless others are given.
+inline std::unique_ptr<SheetMusic> makeSheet(NoteZoneListener& listener, int keyNote = Note::C,
+                                             const InstrumentHistogram& places = guitarHistogram(),
+                                             SheetFrame::FileCommand fileCommand = {}) {
+    const Note key(keyNote);
+    return std::make_unique<SheetMusic>(listener, std::move(fileCommand), 640, 210, Clef(Clef::TREBLE8),
+                                        Staff(Staff::STANDARD), KeySignature(key), TimeSignature(4, 4),
+                                        Scale(key, Scale::MAJOR), 1, 6, places, Note(Note::C, 6), Note(Note::B, 1));
+}
+
+/// The y of a staff position on the default staff: the bottom line (E3, 30) is at 97, 4 pixels per position.
+inline int yOfSp(int sp) {
+    return 137 - (sp - 20) * 4;
+}
+
+inline int yOf(std::string_view name) {
+    return yOfSp(noteOf(name).getSP());
+}
+
+} // namespace sheettest
