@@ -118,8 +118,8 @@ void Mixer::renderVoice(Voice& voice, const Sample& sample, float* out, int fram
                 voice.playing = false;
         }
         if (m_channels == 2) {
-            out[2 * frame] += left;
-            out[2 * frame + 1] += right;
+            out[2 * static_cast<std::ptrdiff_t>(frame)] += left;
+            out[2 * static_cast<std::ptrdiff_t>(frame) + 1] += right;
         } else {
             out[frame] += 0.5f * (left + right);
         }
