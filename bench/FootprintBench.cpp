@@ -1,5 +1,6 @@
 // Strumvalen Guitar - what the running program costs: its memory once started, and the processor time it and
-// the sound server use while the student does nothing for 10 s.
+// the sound server use while the student does nothing for 30 s, once the sound device has closed after its
+// idle time (5 s after the splash tune ends, with the pointer away from the program's windows).
 // Runs on the X display named by DISPLAY (an Xvfb is fine) with the machine's own sound output.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -50,12 +52,12 @@ double cpuSeconds(pid_t pid) {
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The sound server's process (PulseAudio or PipeWire), or 0 when none runs.
-pid_t soundServer() {
+/// The sound server's processes (PulseAudio, or PipeWire with its PulseAudio service and session manager).
+std::vector<pid_t> soundServer() {
+    std::vector<pid_t> found;
     DIR* proc = opendir("/proc");
     if (!proc)
-        return 0;
-    pid_t found = 0;
+        return found;
     while (const dirent* entry = readdir(proc)) {
         const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
         if (pid <= 0)
@@ -63,13 +65,19 @@ pid_t soundServer() {
         std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
         std::string name;
         std::getline(comm, name);
-        if (name == "pulseaudio" || name == "pipewire-pulse" || name == "pipewire") {
-            found = pid;
-            break;
-        }
+        if (name == "pulseaudio" || name == "pipewire-pulse" || name == "pipewire" || name == "wireplumber")
+            found.push_back(pid);
     }
     closedir(proc);
     return found;
+}
+
+/// Processor time the sound server's processes have used, in seconds.
+double serverCpuSeconds(const std::vector<pid_t>& server) {
+    double sum = 0.0;
+    for (const pid_t pid : server)
+        sum += cpuSeconds(pid);
+    return sum;
 }
 
 /// Starts the program and waits for its three main windows; 0 when they did not come within 30 s.
@@ -101,7 +109,7 @@ void idleProgram(benchmark::State& state) {
         return;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const pid_t server = soundServer();
+    const std::vector<pid_t> server = soundServer();
 
     for (auto _ : state) {
         const pid_t pid = startProgram(display);
@@ -111,12 +119,13 @@ void idleProgram(benchmark::State& state) {
         }
         std::this_thread::sleep_for(3s); // the splash tune ends; nothing else is going on
         state.counters["rss_MiB"] = residentMiB(pid);
+        std::this_thread::sleep_for(7s); // the device closes 5 s after the last sound
         const double programBefore = cpuSeconds(pid);
-        const double serverBefore = server ? cpuSeconds(server) : 0.0;
-        std::this_thread::sleep_for(10s);
-        state.counters["idle10s_program_cpu_s"] = cpuSeconds(pid) - programBefore;
-        state.counters["idle10s_server_cpu_s"] = server ? cpuSeconds(server) - serverBefore : 0.0;
-        state.counters["sound_server_found"] = server ? 1 : 0;
+        const double serverBefore = serverCpuSeconds(server);
+        std::this_thread::sleep_for(30s);
+        state.counters["idle30s_program_cpu_s"] = cpuSeconds(pid) - programBefore;
+        state.counters["idle30s_server_cpu_s"] = serverCpuSeconds(server) - serverBefore;
+        state.counters["sound_server_processes"] = static_cast<double>(server.size());
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }

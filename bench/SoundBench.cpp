@@ -6,6 +6,7 @@
 // sample are counted. The idle measurement takes 25 s: leave it out with --benchmark_filter=-IdleCpu.
 #include "global/sound/AudioClip.h"
 #include "global/sound/Mixer.h"
+#include "global/sound/SampleFile.h"
 #include "global/sound/SoundEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -78,11 +79,12 @@ double milliseconds(Clock::duration d) {
 
 /// The mixer alone: `voices` looping 22.05 kHz voices resampled into one 256-frame stereo buffer at 48 kHz.
 void BM_MixerRender(benchmark::State& state) {
-    auto sample = std::make_shared<Sample>();
-    sample->rate = 22050;
-    sample->channels = 1;
+    Sample sine;
+    sine.rate = 22050;
+    sine.channels = 1;
     for (int i = 0; i < 22050 * 2; ++i)
-        sample->data.push_back(static_cast<float>(0.2 * std::sin(i * 0.05)));
+        sine.data.push_back(static_cast<float>(0.2 * std::sin(i * 0.05)));
+    const auto sample = std::make_shared<SampleSlot>(std::move(sine));
     Mixer mixer(48000, 2);
     for (int v = 0; v < state.range(0); ++v)
         mixer.start({}, sample, true);
@@ -95,6 +97,27 @@ void BM_MixerRender(benchmark::State& state) {
 }
 BENCHMARK(BM_MixerRender)->Arg(1)->Arg(6)->Arg(32);
 
+/// The same with the program's own kind of sound: 8-bit mu-law codes decoded through their table as they play.
+void BM_MixerRenderMuLaw(benchmark::State& state) {
+    Sample sine;
+    sine.rate = 22050;
+    sine.channels = 1;
+    sine.table = SampleFile::muLawTable();
+    for (int i = 0; i < 22050 * 2; ++i)
+        sine.codes.push_back(static_cast<std::uint8_t>(128 + std::lround(100 * std::sin(i * 0.05))));
+    const auto sample = std::make_shared<SampleSlot>(std::move(sine));
+    Mixer mixer(48000, 2);
+    for (int v = 0; v < state.range(0); ++v)
+        mixer.start({}, sample, true);
+    std::vector<float> buffer(2 * 256);
+    for (auto _ : state) {
+        mixer.render(buffer.data(), 256);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.counters["frames/s"] = benchmark::Counter(256.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MixerRenderMuLaw)->Arg(1)->Arg(6)->Arg(32);
+
 /// From `play` until the mixer has rendered the buffer that holds the clip's first frame (manual time), and,
 /// on the disk driver, the frames between the count rendered at `play` and the first sample in the recording.
 void BM_PlayToFirstOutput(benchmark::State& state) {
@@ -106,6 +129,7 @@ void BM_PlayToFirstOutput(benchmark::State& state) {
         options.idleClose = 0ms;
         SoundEngine engine(options);
         auto clip = engine.clipFor(scratch.tone());
+        engine.settle();
         // Open the device and wait until it takes buffers at its pace: a sound server may hold a new stream
         // back for a while (a PulseAudio null sink for up to 2 s). What follows measures an open device.
         clip->play();
@@ -165,8 +189,10 @@ void BM_PlayAfterIdleClose(benchmark::State& state) {
     Scratch scratch;
     SoundOptions options;
     options.idleClose = 20ms;
+    options.idleCheckEvery = 5ms;
     SoundEngine engine(options);
     auto clip = engine.clipFor(scratch.tone());
+    engine.settle();
     clip->play();
     double open = 0.0;
     double third = 0.0;
@@ -222,8 +248,10 @@ void BM_IdleCpu(benchmark::State& state) {
     Scratch scratch;
     SoundOptions options;
     options.idleClose = state.range(0) ? std::chrono::milliseconds(1000) : 0ms;
+    options.idleCheckEvery = 250ms;
     SoundEngine engine(options);
     auto clip = engine.clipFor(scratch.tone());
+    engine.settle();
     const pid_t server = soundServer();
     for (auto _ : state) {
         clip->play();

@@ -21,7 +21,7 @@ namespace {
 QString demangled(const char* name) {
     int status = 0;
     char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 && readable ? readable : name);
+    QString result = QString::fromLatin1(status == 0 && readable ? readable : name);
     std::free(readable);
     return result;
 }

@@ -21,7 +21,7 @@ public:
     enum class Ending { AfterRecords, ExtraZero };
 
     /// No legal profile comes near this size; larger files are refused unread.
-    static constexpr qsizetype MAX_FILE_SIZE = 64 * 1024;
+    static constexpr qsizetype MAX_FILE_SIZE = qsizetype{64} * 1024;
 
     /// The file's bytes, or nothing for a profile beyond the maxima (which could not be read back).
     static std::optional<QByteArray> write(const Profile& profile, Ending ending);

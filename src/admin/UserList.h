@@ -19,7 +19,7 @@ public:
     static constexpr QChar dlm{u'?'};
 
     /// The largest list read: far beyond a thousand students with long names.
-    static constexpr qsizetype MAX_FILE_SIZE = 1024 * 1024;
+    static constexpr qsizetype MAX_FILE_SIZE = qsizetype{1024} * 1024;
 
     struct Entry {
         QString name;

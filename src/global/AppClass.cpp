@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 AppClass::AppClass(QWidget* component, bool hosted) {
     images();
     hostComponent = component;
@@ -57,6 +61,10 @@ void AppClass::bailOut() {
     // Skip static destructors: the sound thread may still be mixing, and everything worth keeping was
     // saved before the program decided to end.
     std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // _Exit skips the leak check a sanitizer build makes at exit: make it now, so a leak still fails the run.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 

@@ -57,4 +57,17 @@ inline constexpr std::array<QLatin1String, 8> LEARN_NOTES_ACCIDENTALS{
     QLatin1String("Only Double Flats"),
 };
 
+// The interval quizzes: the Interval menu, and its items (an item's index is its quiz). Their Position menu has
+// Learn Notes' items.
+inline constexpr QLatin1String INTERVAL_MENU{"Interval"};
+inline constexpr std::array<QLatin1String, 7> INTERVAL_QUIZZES{
+    QLatin1String("QUIZ...M2, M3, P4, P5, P8"),
+    QLatin1String("QUIZ...m2, M2, m3, M3, P4, P5"),
+    QLatin1String("QUIZ...P4, A4, d5, P5, M6, m7"),
+    QLatin1String("QUIZ...m6, M6, m7, M7"),
+    QLatin1String("QUIZ...All Intervals in Octave"),
+    QLatin1String("QUIZ...All Intervals in Second Octave"),
+    QLatin1String("QUIZ...All Intervals in Either Octave"),
+};
+
 } // namespace CommandLabels

@@ -1,5 +1,7 @@
 #include "operationModes/ProgramParts.h"
 
+#include "global/sound/PointerWatch.h"
+#include "global/sound/SoundEngine.h"
 #include "musicTheory/Clef.h"
 #include "musicTheory/KeySignature.h"
 #include "musicTheory/Note.h"
@@ -7,12 +9,14 @@
 #include "musicTheory/Staff.h"
 #include "musicTheory/TimeSignature.h"
 #include "noteZone/fretboard/KX2DDrawingImp.h"
-#include "noteZone/staff/SheetMusic.h"
 #include "noteZone/fretboard/VirtualGuitar.h"
+#include "noteZone/staff/SheetMusic.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/StandInMode.h"
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
+#include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
+#include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
 #include <QGuiApplication>
@@ -32,7 +36,12 @@ const std::map<QString, ModeFactory>& modeFactories() {
     static const std::map<QString, ModeFactory> factories{
         // Registered modes go here, one line each: {label, factory}.
         {QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), &CalculatorMode::create},
+        {QString(CommandLabels::MODES[Mode::EXPLORE_CHORDS_ID]), &ExploreChordsMode::create},
         {QString(CommandLabels::MODES[Mode::LEARN_NOTES_ID]), &LearnNotesMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_NAMES_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_NOTATION_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::INTERVAL_EAR_TRAINING_ID]), &IntervalMode::create},
     };
     return factories;
 }
@@ -44,6 +53,13 @@ QSize ProgramParts::screenSize() {
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+ProgramParts::ProgramParts() : pointerWatch(std::make_unique<PointerWatch>(SoundEngine::instance())) {
+    // The splash sounds as soon as its window shows: the device opens meanwhile, in the background.
+    SoundEngine::instance().wake();
+}
+
+ProgramParts::~ProgramParts() = default;
+
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
                                                                  int handed) {
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
@@ -51,6 +67,7 @@ std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain&
                                                      QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
                                                      KX2DDrawingImp::factory(control.fileCommands()));
     guitar = fretboard.get();
+    guitar->prefetchSamples();
     return fretboard;
 }
 

@@ -3,12 +3,18 @@
 
 #include "operationModes/StrumvalenParts.h"
 
+class PointerWatch;
 class SheetMusic;
 class VirtualGuitar;
 
-/// The real screen, instruments and modes.
+/// The real screen, instruments and modes, and the sound device made ready while they are built.
 class ProgramParts : public StrumvalenParts {
 public:
+    ProgramParts();
+    ~ProgramParts() override;
+    ProgramParts(const ProgramParts&) = delete;
+    ProgramParts& operator=(const ProgramParts&) = delete;
+
     QSize screenSize() override;
     std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain& control, int width, int height,
                                                        int handed) override;
@@ -18,4 +24,5 @@ public:
 private:
     VirtualGuitar* guitar = nullptr; // made first; owned by the controller
     SheetMusic* staff = nullptr;     // owned by the controller
+    std::unique_ptr<PointerWatch> pointerWatch;
 };

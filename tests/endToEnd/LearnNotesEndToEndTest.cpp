@@ -3,7 +3,6 @@
 // are marked and the right note sounds.
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
-#include "global/AppClass.h"
 #include "global/sound/SoundFixtures.h"
 #include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/NotationNoteOcc.h"
@@ -13,14 +12,11 @@
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
-#include "support/PitchMeter.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -47,25 +43,6 @@ std::size_t pressAt(RunningProgram& program, Place place, int holdMs) {
     return at;
 }
 
-/// The pitch heard `fromSeconds` after `frame`, as a distance in cents from `an`.
-double centsFrom(const RunningProgram& program, std::size_t frame, double fromSeconds, int an) {
-    const std::vector<float> played = program.recording();
-    const auto start = frame + static_cast<std::size_t>(fromSeconds * program.rate());
-    const double hz = PitchMeter(played, start, program.rate()).fundamentalHz();
-    return 1200.0 * std::log2(hz / (440.0 * std::pow(2.0, (an - 69) / 12.0)));
-}
-
-/// How far the bar reaches along its middle row (its first column is the black outline).
-int barWidth(const ProgressCanvas& bar) {
-    const QImage& image = bar.buffer();
-    int reach = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixelColor(x, image.height() / 2) == AppClass::PROGRESS_BAR)
-            reach = x + 1;
-    }
-    return reach;
-}
-
 TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     RunningProgram program;
     ASSERT_TRUE(program.waitForMainWindows());
@@ -88,12 +65,12 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     const std::size_t rightAt = pressAt(program, placeOf(program, first), 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 3000));
     EXPECT_EQ(quiz.getProgress(), 1);
-    EXPECT_EQ(barWidth(bar), bar.width() * 1 / maxProgress);
+    EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     NoteCanvas named(60, 28);
     named.setMouseNoteOcc(first);
     EXPECT_EQ(quiz.padre->findChild<NoteCanvas*>()->buffer(), named.buffer());
     QTest::qWait(300);
-    EXPECT_NEAR(centsFrom(program, rightAt, 0.05, first.getAn()), 0.0, 25.0) << "the clicked note";
+    EXPECT_NEAR(program.centsFrom(rightAt, 0.05, first.getAn()), 0.0, 25.0) << "the clicked note";
 
     // The next click asks the next question.
     ASSERT_TRUE(XInput::click());
@@ -109,15 +86,15 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     const std::size_t wrongAt = pressAt(program, wrong, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
     EXPECT_EQ(quiz.getProgress(), 1);
-    EXPECT_EQ(barWidth(bar), bar.width() * 1 / maxProgress);
+    EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     std::vector<std::pair<int, int>> marks;
     for (const GuitarNoteOcc* mark : program.guitar().getMouseMarks())
         marks.emplace_back(mark->getString(), static_cast<int>(mark->getFret()));
     EXPECT_NE(std::find(marks.begin(), marks.end(), std::pair(right.string, right.fret)), marks.end())
         << "the right place " << right.string << "/" << right.fret << " is marked (" << marks.size() << " marks)";
     QTest::qWait(300);
-    EXPECT_NEAR(centsFrom(program, wrongAt, 0.1, wrongAn), 0.0, 25.0) << "first the clicked note";
-    EXPECT_NEAR(centsFrom(program, wrongAt, 0.75, second.getAn()), 0.0, 25.0) << "then the right note";
+    EXPECT_NEAR(program.centsFrom(wrongAt, 0.1, wrongAn), 0.0, 25.0) << "first the clicked note";
+    EXPECT_NEAR(program.centsFrom(wrongAt, 0.75, second.getAn()), 0.0, 25.0) << "then the right note";
 }
 
 } // namespace

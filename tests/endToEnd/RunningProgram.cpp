@@ -1,6 +1,7 @@
 #include "endToEnd/RunningProgram.h"
 
 #include "endToEnd/XInput.h"
+#include "global/AppClass.h"
 #include "global/sound/SoundEngine.h"
 #include "global/sound/SoundFixtures.h"
 #include "noteZone/NoteOcc.h"
@@ -11,7 +12,9 @@
 #include "operationModes/Mode.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
+#include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 #include "support/Locator.h"
+#include "support/PitchMeter.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,16 +22,22 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 namespace {
 
 /// The environment the program's pieces read when they are first made, set before any of them is.
-QString prepareEnvironment(const QTemporaryDir& folder) {
-    qputenv("STRUMVALEN_CODEBASE", qgetenv("STRUMVALEN_TEST_DATA"));
-    const QString soundFile = folder.filePath(QStringLiteral("played.raw"));
+QString prepareEnvironment(const QTemporaryDir& folder, const QString& programFolder, bool recordSound) {
+    qputenv("STRUMVALEN_CODEBASE", programFolder.toLocal8Bit());
+    const QString soundFile = recordSound ? folder.filePath(QStringLiteral("played.raw")) : QStringLiteral("/dev/null");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", soundFile.toLocal8Bit());
+    // Kept open: the disk driver starts its file anew each time the device opens, and the recording must hold
+    // every sound of the test.
+    SoundOptions sound;
+    sound.idleClose = std::chrono::milliseconds(0);
+    SoundEngine::setInstanceOptions(sound);
     ensureAppClass();
     return soundFile;
 }
@@ -39,7 +48,8 @@ bool isShown(QWidget* window) {
 
 } // namespace
 
-RunningProgram::RunningProgram() : soundFile(prepareEnvironment(folder)), main(std::make_unique<ProgramParts>()) {
+RunningProgram::RunningProgram(const QString& programFolder, bool recordSound)
+    : soundFile(prepareEnvironment(folder, programFolder, recordSound)), main(std::make_unique<ProgramParts>()) {
     main.go();
 }
 
@@ -110,4 +120,22 @@ int RunningProgram::rate() const {
 
 std::size_t RunningProgram::framesRendered() const {
     return static_cast<std::size_t>(SoundEngine::instance().framesRendered());
+}
+
+double RunningProgram::centsFrom(std::size_t frame, double fromSeconds, int an) const {
+    const std::vector<float> played = recording();
+    const auto start = frame + static_cast<std::size_t>(fromSeconds * rate());
+    const double hz = PitchMeter(played, start, rate()).fundamentalHz();
+    return 1200.0 * std::log2(hz / (440.0 * std::pow(2.0, (an - 69) / 12.0)));
+}
+
+int RunningProgram::barWidth(const ProgressCanvas& bar) {
+    // The first column is the black outline; the bar is what has its colour.
+    const QImage& image = bar.buffer();
+    int reach = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, image.height() / 2) == AppClass::PROGRESS_BAR)
+            reach = x + 1;
+    }
+    return reach;
 }

@@ -13,6 +13,7 @@ class GuitarCanvas;
 class QMenu;
 class Mode;
 class NoteOcc;
+class ProgressCanvas;
 class SheetMusic;
 class VirtualGuitar;
 
@@ -22,7 +23,10 @@ class VirtualGuitar;
 /// models in this process. One per test process: the sound engine and the locator live until exit.
 class RunningProgram {
 public:
-    RunningProgram();
+    /// The program on `programFolder` (the built program's folder unless given); its sound is kept for
+    /// `recording` unless `recordSound` is false.
+    explicit RunningProgram(const QString& programFolder = qEnvironmentVariable("STRUMVALEN_TEST_DATA"),
+                            bool recordSound = true);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -52,6 +56,11 @@ public:
     int rate() const;
     /// Frames the sound engine has rendered so far: what plays from now on starts at or after this frame.
     std::size_t framesRendered() const;
+    /// The pitch heard `fromSeconds` after `frame`, as a distance in cents from the note `an`.
+    double centsFrom(std::size_t frame, double fromSeconds, int an) const;
+
+    /// How far a quiz window's progress bar reaches as drawn, along its middle row.
+    static int barWidth(const ProgressCanvas& bar);
 
 private:
     QPoint canvasPointOf(int string, int fret);

@@ -54,6 +54,11 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
         environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), soundFile());
+        // In sanitizer builds Quit runs the leak check before the program's quick exit: a leak ends it with a
+        // status other than 0. Only the system libraries' own allocations are let through.
+        if (!environment.contains(QStringLiteral("LSAN_OPTIONS")))
+            environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                               QStringLiteral("suppressions=" STRUMVALEN_LSAN_SUPPRESSIONS));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(STRUMVALEN_PROGRAM), {});
     }
@@ -88,7 +93,7 @@ TEST(StartUpEndToEndTest, QuitFromTheFileMenuEndsTheProgramAfterItsClosingSound)
 
     ASSERT_TRUE(program.process.waitForFinished(20000)) << "the program did not end";
     EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.process.exitCode(), 0);
+    EXPECT_EQ(program.process.exitCode(), 0) << program.process.readAllStandardError().toStdString();
     // The splash tune, then silence, then the closing tune: the recording ends with sound after a quiet stretch.
     const std::vector<float> played = readRecording(program.soundFile(), 2);
     const std::ptrdiff_t lastLoud = lastAbove(played, 0.05f);

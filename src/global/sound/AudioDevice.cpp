@@ -1,22 +1,30 @@
 #include "global/sound/AudioDevice.h"
 
 #include "global/sound/Mixer.h"
+#include "global/sound/SoundDriver.h"
 
 #include <QtGlobal>
 
 #include <SDL.h>
 
-namespace {
+#include <cstring>
 
-void SDLCALL fillBuffer(void* userdata, Uint8* stream, int bytes) {
-    auto* mixer = static_cast<Mixer*>(userdata);
-    const int frames = bytes / static_cast<int>(sizeof(float)) / mixer->channels();
-    mixer->render(reinterpret_cast<float*>(stream), frames);
+namespace {} // namespace
+
+void AudioDevice::fillBuffer(void* userdata, std::uint8_t* stream, int bytes) {
+    // SDL calls this under the device lock. Some of its drivers look at their own pause flag before taking the
+    // lock, so one more buffer may be asked for just after a pause: ours, set under the lock, is the one to trust.
+    auto* device = static_cast<AudioDevice*>(userdata);
+    if (!device->m_running.load(std::memory_order_relaxed)) {
+        std::memset(stream, 0, static_cast<std::size_t>(bytes));
+        return;
+    }
+    Mixer& mixer = *device->m_mixer;
+    const int frames = bytes / static_cast<int>(sizeof(float)) / mixer.channels();
+    mixer.render(reinterpret_cast<float*>(stream), frames);
 }
 
-} // namespace
-
-AudioDevice::AudioDevice(Mixer& mixer, const SoundOptions& options) : m_mixer(mixer), m_options(options) {}
+AudioDevice::AudioDevice(const SoundOptions& options) : m_options(options) {}
 
 AudioDevice::~AudioDevice() {
     close();
@@ -29,9 +37,16 @@ bool AudioDevice::initSubsystem() {
         return true;
     // Without this SDL takes over SIGINT and SIGTERM, and Ctrl-C or kill no longer end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QByteArray driver = SoundDriver::chooseForThisSession();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.isEmpty() ? nullptr : driver.constData());
     m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_subsystem && !driver.isEmpty()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr); // SDL's own order, when its PipeWire driver is not built in
+        m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     if (!m_subsystem)
         return false;
+    SoundDriver::quietenAlsa(SDL_GetCurrentAudioDriver());
     // The device's own rate when the driver can tell it, so the sound server need not resample. Asked once:
     // the question may go to the sound server, and every reopen after an idle spell would wait for it.
     SDL_AudioSpec native{};
@@ -39,12 +54,9 @@ bool AudioDevice::initSubsystem() {
     return true;
 }
 
-bool AudioDevice::open() {
+bool AudioDevice::open(Mixer& mixer) {
     if (m_device != 0)
         return true;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < m_retryAt)
-        return false;
     if (!initSubsystem()) {
         reportFailure("no sound driver");
         return false;
@@ -56,10 +68,12 @@ bool AudioDevice::open() {
     wanted.channels = 2;
     wanted.samples = static_cast<Uint16>(m_options.bufferFrames);
     wanted.callback = fillBuffer;
-    wanted.userdata = &m_mixer;
+    wanted.userdata = this;
     // Only the rate may differ from what we ask; SDL converts format and channels if it has to, and keeps
     // our buffer size, so the callback always gets float stereo in buffers of bufferFrames.
     SDL_AudioSpec obtained{};
+    m_mixer = &mixer;
+    m_running = false;
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (m_device == 0) {
         reportFailure("no sound device");
@@ -68,18 +82,27 @@ bool AudioDevice::open() {
     m_rate = obtained.freq;
     m_channels = obtained.channels;
     m_bufferFrames = obtained.samples;
-    m_started = false;
-    lock();
-    m_mixer.setOutput(m_rate, m_channels);
-    unlock();
     return true;
 }
 
 void AudioDevice::resume() {
-    if (m_device == 0 || m_started)
+    if (m_device == 0)
         return;
+    setRunning(true);
     SDL_PauseAudioDevice(m_device, 0);
-    m_started = true;
+}
+
+void AudioDevice::pause() {
+    if (m_device == 0)
+        return;
+    setRunning(false);
+    SDL_PauseAudioDevice(m_device, 1); // no more buffers at all: the sound server can stop mixing us
+}
+
+void AudioDevice::setRunning(bool running) {
+    SDL_LockAudioDevice(m_device);
+    m_running.store(running, std::memory_order_relaxed);
+    SDL_UnlockAudioDevice(m_device);
 }
 
 void AudioDevice::close() {
@@ -87,7 +110,11 @@ void AudioDevice::close() {
         return;
     SDL_CloseAudioDevice(m_device); // waits for the audio thread to end
     m_device = 0;
-    m_started = false;
+}
+
+void AudioDevice::threadEnds() {
+    // SDL keeps its error message per thread, and frees it by itself only on threads it started.
+    SDL_TLSCleanup();
 }
 
 void AudioDevice::lock() {
@@ -101,7 +128,6 @@ void AudioDevice::unlock() {
 }
 
 void AudioDevice::reportFailure(const char* what) {
-    m_retryAt = std::chrono::steady_clock::now() + m_options.retryAfterFailure;
     if (m_reported)
         return;
     m_reported = true;

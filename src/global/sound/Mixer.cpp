@@ -10,12 +10,12 @@ void Mixer::setOutput(int rate, int channels) {
     m_channels = channels;
 }
 
-Mixer::Ticket Mixer::start(const Ticket& previous, std::shared_ptr<const Sample> sample, bool looping) {
+Mixer::Ticket Mixer::start(const Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping) {
     const int index = isPlaying(previous) ? previous.voice : freeVoice();
     Voice& voice = m_voices[static_cast<std::size_t>(index)];
-    voice.sample = std::move(sample);
+    voice.slot = std::move(slot);
     voice.position = 0.0;
-    voice.playing = voice.sample && voice.sample->frames() > 0;
+    voice.playing = voice.slot && voice.slot->state() != SampleSlot::State::Failed;
     voice.looping = looping;
     voice.fadeLeft = 0;
     voice.serial = index == previous.voice ? previous.serial : m_nextSerial++;
@@ -41,6 +41,16 @@ int Mixer::playingVoices() const {
     return static_cast<int>(std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) { return v.playing; }));
 }
 
+int Mixer::soundingVoices() const {
+    return static_cast<int>(
+        std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) { return v.playing && v.slot->sample(); }));
+}
+
+void Mixer::clear() {
+    for (Voice& voice : m_voices)
+        voice.playing = false;
+}
+
 int Mixer::freeVoice() const {
     // A silent voice if there is one, else the one started longest ago.
     int oldest = 0;
@@ -57,16 +67,19 @@ int Mixer::freeVoice() const {
 void Mixer::render(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * m_channels, 0.0f);
     for (Voice& voice : m_voices) {
-        if (voice.playing)
-            renderVoice(voice, out, frames);
+        if (!voice.playing)
+            continue;
+        if (const Sample* sample = voice.slot->sample()) {
+            renderVoice(voice, *sample, out, frames);
+        } else if (voice.fadeLeft > 0 || voice.slot->state() == SampleSlot::State::Failed) {
+            voice.playing = false; // stopped before it sounded, or its file cannot be read
+        }
     }
     std::transform(out, out + static_cast<std::ptrdiff_t>(frames) * m_channels, out, limit);
     m_framesRendered.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_release);
 }
 
-void Mixer::renderVoice(Voice& voice, float* out, int frames) const {
-    const Sample& sample = *voice.sample;
-    const float* data = sample.data.data();
+void Mixer::renderVoice(Voice& voice, const Sample& sample, float* out, int frames) const {
     const std::size_t length = sample.frames();
     const auto endPosition = static_cast<double>(length); // a voice at or past it has ended
     const bool stereoIn = sample.channels == 2;
@@ -87,7 +100,7 @@ void Mixer::renderVoice(Voice& voice, float* out, int frames) const {
         const std::size_t i1 = i0 + 1 < length ? i0 + 1 : 0;
         const bool hasNext = i0 + 1 < length || voice.looping;
         const auto at = [&](std::size_t i, int c) {
-            return data[i * static_cast<std::size_t>(sample.channels) + c];
+            return sample.value(i * static_cast<std::size_t>(sample.channels) + static_cast<std::size_t>(c));
         };
         const auto interpolate = [&](int c) {
             const float a = at(i0, c);
@@ -105,8 +118,8 @@ void Mixer::renderVoice(Voice& voice, float* out, int frames) const {
                 voice.playing = false;
         }
         if (m_channels == 2) {
-            out[2 * frame] += left;
-            out[2 * frame + 1] += right;
+            out[2 * static_cast<std::ptrdiff_t>(frame)] += left;
+            out[2 * static_cast<std::ptrdiff_t>(frame) + 1] += right;
         } else {
             out[frame] += 0.5f * (left + right);
         }
@@ -117,6 +130,8 @@ void Mixer::renderVoice(Voice& voice, float* out, int frames) const {
 }
 
 float Mixer::limit(float x) {
+    if (std::isnan(x))
+        return 0.0f;
     const float magnitude = std::fabs(x);
     if (magnitude <= LIMITER_KNEE)
         return x;

@@ -1,94 +1,172 @@
 #include "global/sound/Playback.h"
 
-#include <algorithm>
+#include "global/Clock.h"
 
-Playback::Playback(const SoundOptions& options) : m_options(options), m_device(m_mixer, options) {
-    if (m_options.idleClose.count() > 0)
-        m_housekeeper = std::thread([this] { housekeep(); });
-}
+Playback::Playback(const SoundOptions& options, std::unique_ptr<SoundDevice> device, const Clock& clock)
+    : m_options(options), m_clock(clock), m_device(std::move(device)), m_thread([this] { run(); }) {}
 
 Playback::~Playback() {
     {
         std::lock_guard lock(m_mutex);
         m_quit = true;
     }
-    m_wake.notify_all();
-    if (m_housekeeper.joinable())
-        m_housekeeper.join();
-    std::lock_guard lock(m_mutex);
-    m_device.close();
+    m_request.notify_all();
+    m_thread.join();
+    m_device->pause();
+    m_device->close();
 }
 
-Mixer::Ticket Playback::start(const Mixer::Ticket& previous, std::shared_ptr<const Sample> sample, bool looping) {
-    std::unique_lock lock(m_mutex);
-    const bool wasOpen = m_device.isOpen();
-    if (!m_device.open())
+void Playback::wake() {
+    std::lock_guard lock(m_mutex);
+    wakeLocked(m_clock.currentTimeMillis());
+}
+
+Mixer::Ticket Playback::start(const Mixer::Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping) {
+    std::lock_guard lock(m_mutex);
+    if (!wakeLocked(m_clock.currentTimeMillis()))
         return {};
     // The voice lets go of the sound it played before; the engine's cache keeps every sound, so that never
     // frees memory while the audio thread waits for the lock.
-    m_device.lock();
-    const Mixer::Ticket ticket = m_mixer.start(previous, std::move(sample), looping);
-    m_device.unlock();
-    // Resumed only now, so a sound that opened the device starts with its very first buffer.
-    m_device.resume();
-    m_lastSound = std::chrono::steady_clock::now();
-    lock.unlock();
-    if (!wasOpen)
-        m_wake.notify_all();
+    if (m_state != DeviceState::Open)
+        return m_mixer.start(previous, std::move(slot), looping);
+    m_device->lock();
+    const Mixer::Ticket ticket = m_mixer.start(previous, std::move(slot), looping);
+    m_device->unlock();
     return ticket;
 }
 
 void Playback::stop(const Mixer::Ticket& ticket) {
     std::lock_guard lock(m_mutex);
-    m_device.lock();
+    if (m_state != DeviceState::Open) {
+        m_mixer.stop(ticket);
+        return;
+    }
+    m_device->lock();
     m_mixer.stop(ticket);
-    m_device.unlock();
+    m_device->unlock();
+}
+
+void Playback::closeIfIdle() {
+    std::lock_guard lock(m_mutex);
+    closeIfIdleLocked(m_clock.currentTimeMillis());
+}
+
+void Playback::settle() {
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return settled(); });
 }
 
 bool Playback::deviceOpen() const {
     std::lock_guard lock(m_mutex);
-    return m_device.isOpen();
+    return m_state == DeviceState::Open;
 }
 
 int Playback::deviceRate() const {
     std::lock_guard lock(m_mutex);
-    return m_device.rate();
+    return m_rate;
 }
 
 int Playback::deviceChannels() const {
     std::lock_guard lock(m_mutex);
-    return m_device.channels();
+    return m_channels;
 }
 
 int Playback::bufferFrames() const {
     std::lock_guard lock(m_mutex);
-    return m_device.bufferFrames();
+    return m_bufferFrames;
 }
 
-void Playback::housekeep() {
-    // While the device is closed this thread sleeps until a sound opens it: no wake-ups at all. While it is
-    // open the thread looks a few times per idle spell whether anything still sounds.
-    const auto interval =
-        std::clamp(m_options.idleClose / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(1000));
-    std::unique_lock lock(m_mutex);
-    while (!m_quit) {
-        if (m_device.isOpen())
-            m_wake.wait_for(lock, interval);
-        else
-            m_wake.wait(lock);
-        if (!m_quit)
-            closeIfIdle(std::chrono::steady_clock::now());
+bool Playback::wakeLocked(qint64 now) {
+    if (m_state == DeviceState::Closed && m_failed && now < m_retryAt)
+        return false;
+    m_lastActive = now;
+    m_wantClose = false;
+    if ((m_state == DeviceState::Closed || m_state == DeviceState::Closing) && !m_wantOpen) {
+        m_wantOpen = true;
+        m_requestedAt = now;
+        m_request.notify_all();
+    }
+    return true;
+}
+
+void Playback::closeIfIdleLocked(qint64 now) {
+    if (m_state != DeviceState::Open || m_options.idleClose.count() <= 0)
+        return;
+    m_device->lock();
+    const bool sounding = m_mixer.soundingVoices() > 0;
+    m_device->unlock();
+    if (sounding) {
+        m_lastActive = now;
+    } else if (now - m_lastActive >= m_options.idleClose.count()) {
+        m_wantClose = true;
+        m_request.notify_all();
     }
 }
 
-void Playback::closeIfIdle(std::chrono::steady_clock::time_point now) {
-    if (!m_device.isOpen())
+bool Playback::settled() const {
+    return !m_wantOpen && !m_wantClose && (m_state == DeviceState::Closed || m_state == DeviceState::Open);
+}
+
+void Playback::run() {
+    // While the device is closed this thread sleeps until something asks for it: no wake-ups at all. While it
+    // is open, and only if it may close, the thread looks now and then whether it has been idle long enough.
+    std::unique_lock lock(m_mutex);
+    while (!m_quit) {
+        if (m_wantOpen && m_state == DeviceState::Closed) {
+            openDevice(lock);
+            continue;
+        }
+        if (m_wantClose && m_state == DeviceState::Open) {
+            closeDevice(lock);
+            continue;
+        }
+        m_done.notify_all();
+        const bool checks =
+            m_state == DeviceState::Open && m_options.idleClose.count() > 0 && m_options.idleCheckEvery.count() > 0;
+        if (!checks) {
+            m_request.wait(lock);
+        } else if (m_request.wait_for(lock, m_options.idleCheckEvery) == std::cv_status::timeout) {
+            closeIfIdleLocked(m_clock.currentTimeMillis());
+        }
+    }
+    m_done.notify_all();
+    m_device->threadEnds();
+}
+
+void Playback::openDevice(std::unique_lock<std::mutex>& lock) {
+    m_state = DeviceState::Opening;
+    m_wantOpen = false;
+    const qint64 requestedAt = m_requestedAt;
+    // Opened paused, so the audio thread leaves the mixer alone until `resume`: voices started meanwhile are
+    // safe under our lock alone and start with the device's first buffer.
+    lock.unlock();
+    const bool opened = m_device->open(m_mixer);
+    lock.lock();
+    if (!opened) {
+        m_state = DeviceState::Closed;
+        m_failed = true;
+        m_retryAt = requestedAt + m_options.retryAfterFailure.count();
+        m_mixer.clear(); // sounds asked for meanwhile would otherwise burst out at the next open
         return;
-    m_device.lock();
-    const bool sounding = m_mixer.playingVoices() > 0;
-    m_device.unlock();
-    if (sounding)
-        m_lastSound = now;
-    if (!sounding && now - m_lastSound >= m_options.idleClose)
-        m_device.close();
+    }
+    m_failed = false;
+    m_rate = m_device->rate();
+    m_channels = m_device->channels();
+    m_bufferFrames = m_device->bufferFrames();
+    m_mixer.setOutput(m_rate, m_channels);
+    m_state = DeviceState::Open;
+    m_device->resume();
+}
+
+void Playback::closeDevice(std::unique_lock<std::mutex>& lock) {
+    // Paused under our lock, so from here on the mixer is ours alone; voices started while the device closes
+    // wait for the next open, which their start has asked for.
+    m_device->pause();
+    m_mixer.clear();
+    m_state = DeviceState::Closing;
+    m_wantClose = false;
+    lock.unlock();
+    m_device->close();
+    lock.lock();
+    m_state = DeviceState::Closed;
 }

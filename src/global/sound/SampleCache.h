@@ -1,26 +1,42 @@
-// Strumvalen Guitar - sound files decoded once and kept.
+// Strumvalen Guitar - sound files decoded once, in the background, and kept.
 #pragma once
 
-#include "global/sound/Sample.h"
+#include "global/sound/SampleSlot.h"
 
 #include <QHash>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 
-/// Decodes sound files (Sun/NeXT .au, 16-bit PCM or mu-law, or anything else libsndfile reads) into memory
-/// and keeps each decoded sound for the life of the cache, keyed by the path it was asked for.
+/// Keeps every decoded sound for the life of the cache, keyed by the path it was asked for. Asking never
+/// waits: the answer is a slot at once, and one decoding thread fills the slots in the order they were asked
+/// for. A file that cannot be decoded fails its slot and is forgotten, so a file that appears later is found.
 class SampleCache {
 public:
-    /// The decoded sound of `path`, decoded on the first request; nullptr when the file is missing or cannot
-    /// be decoded (that answer is not kept, so a file that appears later is found).
-    std::shared_ptr<const Sample> sampleFor(const QString& path);
+    SampleCache();
+    ~SampleCache();
+    SampleCache(const SampleCache&) = delete;
+    SampleCache& operator=(const SampleCache&) = delete;
 
-    /// Decodes `path` without caching; nullptr when it cannot be read or holds no frames.
-    static std::shared_ptr<const Sample> decode(const QString& path);
+    /// The slot of `path`; the file is queued for decoding when it is asked for the first time.
+    std::shared_ptr<const SampleSlot> slotFor(const QString& path);
+
+    /// Waits until every file asked for so far is decoded or has failed; for tests and measurements.
+    void settle();
 
 private:
-    std::mutex m_mutex;
-    QHash<QString, std::shared_ptr<const Sample>> m_samples;
+    void decodeQueued();
+
+    std::mutex m_mutex; // never held while a file is read
+    std::condition_variable m_queued;
+    std::condition_variable m_emptied;
+    QHash<QString, std::shared_ptr<SampleSlot>> m_slots;
+    std::deque<std::pair<QString, std::shared_ptr<SampleSlot>>> m_queue;
+    bool m_decoding = false;
+    bool m_quit = false;
+    std::thread m_decoder; // last: it starts once everything above exists
 };

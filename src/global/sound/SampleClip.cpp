@@ -2,8 +2,8 @@
 
 #include "global/sound/Playback.h"
 
-SampleClip::SampleClip(std::weak_ptr<Playback> playback, std::shared_ptr<const Sample> sample)
-    : m_playback(std::move(playback)), m_sample(std::move(sample)) {}
+SampleClip::SampleClip(std::weak_ptr<Playback> playback, std::shared_ptr<const SampleSlot> slot)
+    : m_playback(std::move(playback)), m_slot(std::move(slot)) {}
 
 SampleClip::~SampleClip() {
     if (m_looping)
@@ -27,5 +27,5 @@ void SampleClip::stop() {
 void SampleClip::start(bool looping) {
     m_looping = looping;
     if (auto playback = m_playback.lock())
-        m_voice = playback->start(m_voice, m_sample, looping);
+        m_voice = playback->start(m_voice, m_slot, looping);
 }

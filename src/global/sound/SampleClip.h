@@ -7,14 +7,15 @@
 #include <memory>
 
 class Playback;
-struct Sample;
+class SampleSlot;
 
-/// A clip of one decoded sound. It owns at most one voice: `play` starts it over from the beginning, `loop`
+/// A clip of one sound file. It owns at most one voice: `play` starts it over from the beginning, `loop`
 /// repeats it until `stop`. A clip let go while playing rings on to the end of its sound; a loop ends with
-/// its clip, since nothing could stop it any more. Silent once the engine that made it is gone.
+/// its clip, since nothing could stop it any more. A clip played before its file is decoded sounds as soon
+/// as it is; one whose file cannot be decoded is silent, as is one whose engine is gone.
 class SampleClip : public AudioClip {
 public:
-    SampleClip(std::weak_ptr<Playback> playback, std::shared_ptr<const Sample> sample);
+    SampleClip(std::weak_ptr<Playback> playback, std::shared_ptr<const SampleSlot> slot);
     ~SampleClip() override;
     SampleClip(const SampleClip&) = delete;
     SampleClip& operator=(const SampleClip&) = delete;
@@ -27,7 +28,7 @@ private:
     void start(bool looping);
 
     std::weak_ptr<Playback> m_playback;
-    std::shared_ptr<const Sample> m_sample;
+    std::shared_ptr<const SampleSlot> m_slot;
     Mixer::Ticket m_voice;
     bool m_looping = false;
 };

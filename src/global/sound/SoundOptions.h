@@ -9,10 +9,13 @@ struct SoundOptions {
     int preferredRate = 48000;
     /// Frames per device buffer: 256 frames are about 5 ms at 48 kHz, the delay between a press and its sound.
     int bufferFrames = 256;
-    /// When positive, the device is closed after this long without a sound and opened again by the next one.
-    /// The program keeps it open (zero): opening a stream on a sound server takes 3-7 ms and a server that has
-    /// gone idle may hold a new stream much longer, so a first note after a pause would come late.
-    std::chrono::milliseconds idleClose{0};
-    /// After a failed open, plays stay silent this long before the device is tried again.
+    /// The device is closed after this long with nothing sounding and no pointer over the program's windows,
+    /// and opened again by the next pointer movement or sound. An open device costs processor time in the
+    /// program and in the sound server even while silent; only a closed one costs nothing. Zero keeps it open.
+    std::chrono::milliseconds idleClose{5000};
+    /// How often the device's thread looks whether the device has been idle long enough. Zero: never on its
+    /// own, only when `Playback::closeIfIdle` is called (tests drive it with their own clock).
+    std::chrono::milliseconds idleCheckEvery{1000};
+    /// After a failed open, sounds stay silent this long before the device is tried again.
     std::chrono::milliseconds retryAfterFailure{10000};
 };

@@ -1,8 +1,8 @@
 #include "noteZone/fretboard/GuitarFrame.h"
 
+#include "noteZone/ZoneLabels.h"
 #include "noteZone/fretboard/GuitarCanvas.h"
 #include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/ZoneLabels.h"
 
 #include <QCloseEvent>
 #include <QMenu>

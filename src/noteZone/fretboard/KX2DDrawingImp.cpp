@@ -1,9 +1,9 @@
 #include "noteZone/fretboard/KX2DDrawingImp.h"
 
 #include "global/AppClass.h"
+#include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/fretboard/FretboardLabels.h"
 #include "noteZone/fretboard/GuitarCanvas.h"
-#include "noteZone/GuitarNoteOcc.h"
 
 #include <QFontMetrics>
 #include <QPainter>

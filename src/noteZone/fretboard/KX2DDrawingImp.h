@@ -2,8 +2,8 @@
 #pragma once
 
 #include "noteZone/ColoredSettings.h"
-#include "noteZone/fretboard/FretboardSpots.h"
 #include "noteZone/FrettedDrawing.h"
+#include "noteZone/fretboard/FretboardSpots.h"
 #include "noteZone/fretboard/GuitarFrame.h"
 #include "noteZone/fretboard/SPoint.h"
 #include "noteZone/fretboard/VirtualGuitar.h"

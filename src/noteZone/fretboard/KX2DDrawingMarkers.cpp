@@ -1,8 +1,8 @@
 // The note markers of KX2DDrawingImp: placed notes, mouse markers, bars, fret-window pointers and the click
 // prompt. Everything drawn here stays inside the rectangle its erasing repaints, so nothing leaves a trail.
 #include "global/AppClass.h"
-#include "noteZone/fretboard/GuitarCanvas.h"
 #include "noteZone/GuitarNoteOcc.h"
+#include "noteZone/fretboard/GuitarCanvas.h"
 #include "noteZone/fretboard/KX2DDrawingImp.h"
 
 #include <QFontMetrics>

@@ -49,6 +49,7 @@ VirtualGuitar::VirtualGuitar(NoteZoneListener& controller, int drawingWidth, int
 
     fretted.resize(static_cast<std::size_t>(numStrings));
     mouseGNO.resize(static_cast<std::size_t>(numStrings));
+    mutes.resize(static_cast<std::size_t>(numStrings));
     for (std::size_t s = 0; s < fretted.size(); ++s) {
         fretted[s].reserve(2);
         mouseGNO[s].reserve(4);

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class AudioClip;
@@ -150,6 +151,9 @@ public:
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
     QString getAcName(int string, int an, int type) const;
+    /// Has every note and harmonic sample of the fretboard decoded in the background, so no press waits for a
+    /// file.
+    void prefetchSamples() const;
     /// The occurrence that sounds for `note`: the selected mouse place, a placed note, one sounded before, or
     /// else the note's place, remembered as sounded.
     GuitarNoteOcc* findPlayingNoteOcc(const NoteOcc& note);
@@ -172,6 +176,18 @@ public:
     std::vector<const GuitarNoteOcc*> getPlacedNotes() const;
     /// The places the mouse marker is drawn on, string by string from the first string.
     std::vector<const GuitarNoteOcc*> getMouseMarks() const;
+
+    // Chord and scale forms.
+    /// Clears the board, then places every place whose pitch class is one of `names`, spelled as the list
+    /// spells it, in the colour: the sixth string first, frets ascending. Answers the placed occurrences.
+    std::vector<NoteOcc*> doAllNotes(const Scale& spelling, const std::vector<NotePtr>& names, const QColor& color);
+    /// Marks the string as not played, at the fret, coloured as a complete or incomplete chord.
+    void addMute(int string, int fret, bool complete);
+    /// The ends of the barre of the last fingering, or null when it has none.
+    const GuitarNoteOcc* getBarreTop() const { return noTop; }
+    const GuitarNoteOcc* getBarreBottom() const { return noBot; }
+    /// The reductions the last fingering needed ("", "A", "CD", ...), for tests and the forms tool.
+    const std::string& getLastReductions() const { return lastReductions; }
 
     // Marker and connections.
     void setShowAllEquiv(bool showAll);
@@ -229,6 +245,8 @@ private:
     bool harmonicPlace(int an, int k, int& string, int& harmonic) const;
     GnoPtr regularPlace(const NoteOcc& note, int string, int fret);
     GuitarNoteOcc* commonAdd(NoteOcc* note, const QColor& color, bool mute);
+    /// The board was cleared: the last fingering's barre and markers went with it.
+    void forgetChordBar();
     /// Forgets every placed note's bar to `gone`.
     void dropConnectionsTo(const GuitarNoteOcc* gone);
     /// The placed occurrence `note` is or equals, searching string 0 upward; null when none.
@@ -276,4 +294,9 @@ private:
     bool needClick = false;
     bool chordComplete = false;
     bool goodPosition = false;
+    // The last fingering's barre ends (the guitar's own places) and muted-string markers, by string.
+    GuitarNoteOcc* noTop = nullptr;
+    GuitarNoteOcc* noBot = nullptr;
+    std::vector<std::unique_ptr<NoteOcc>> mutes;
+    std::string lastReductions;
 };

@@ -3,8 +3,8 @@
 #include "noteZone/fretboard/VirtualGuitar.h"
 
 #include "global/CommandText.h"
-#include "noteZone/fretboard/FretboardLabels.h"
 #include "noteZone/NoteZoneListener.h"
+#include "noteZone/fretboard/FretboardLabels.h"
 
 #include <QAction>
 #include <QMenu>
@@ -293,32 +293,4 @@ void VirtualGuitar::setSelectedNoteColor(const QColor& color) {
 void VirtualGuitar::setMouseNoteColor(const QColor& color) {
     if (cimp)
         cimp->setMouseNoteColor(color);
-}
-
-// ---- Chord and scale forms: not built yet; they place nothing and answer nothing ----
-
-std::vector<NoteOcc*> VirtualGuitar::doAllScaleNotes(const Scale&, const QColor&) {
-    return {};
-}
-
-std::vector<NoteOcc*> VirtualGuitar::doAllChordNotes(const Chord&, const QColor&) {
-    return {};
-}
-
-std::vector<NoteOcc*> VirtualGuitar::getScaleForm(int, int) {
-    return {};
-}
-
-std::vector<NoteOcc*> VirtualGuitar::getChordForm(int, int) {
-    return {};
-}
-
-std::vector<NoteOcc*> VirtualGuitar::fitToHand(std::span<NoteOcc* const>, const Chord&, int, int) {
-    return {};
-}
-
-void VirtualGuitar::eraseChordBar() {}
-
-std::vector<std::vector<NoteOcc>> VirtualGuitar::getNoteRange(int, int, int, int, int) {
-    return {};
 }

@@ -3,6 +3,7 @@
 
 #include "global/AppClass.h"
 #include "global/sound/AudioClip.h"
+#include "global/sound/SoundEngine.h"
 #include "noteZone/NoteZoneListener.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void VirtualGuitar::clearAll() {
     }
     clearAllMouseOcc();
     clearAllFretted();
+    forgetChordBar();
 }
 
 void VirtualGuitar::clearAllFretted() {
@@ -267,6 +269,16 @@ void VirtualGuitar::modifyMouseNoteOcc(NoteOcc* note) {
 QString VirtualGuitar::getAcName(int string, int an, int type) const {
     return baseSoundDir + QStringLiteral("/S") + QString::number(string + 1) + QString::number(an) +
            (type == NoteOcc::REGULAR ? QString() : QStringLiteral("h")) + soundExtension;
+}
+
+void VirtualGuitar::prefetchSamples() const {
+    SoundEngine& sounds = SoundEngine::instance();
+    for (int s = 0; s < numStrings; ++s) {
+        for (int f = 0; f <= numFrets; ++f)
+            sounds.prefetch(AppClass::getFileBase(getAcName(s, openAn(s) + f, NoteOcc::REGULAR)));
+        for (const GnoPtr& harmonic : naturalHarmonics[static_cast<std::size_t>(s)])
+            sounds.prefetch(AppClass::getFileBase(getAcName(s, harmonic->getAn(), NoteOcc::HARMONIC)));
+    }
 }
 
 std::shared_ptr<AudioClip> VirtualGuitar::getAc(const QString& name) {

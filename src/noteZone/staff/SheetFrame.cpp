@@ -1,10 +1,10 @@
 #include "noteZone/staff/SheetFrame.h"
 
 #include "global/CommandText.h"
+#include "noteZone/ZoneLabels.h"
 #include "noteZone/staff/AccPanel.h"
 #include "noteZone/staff/SheetCanvas.h"
 #include "noteZone/staff/SheetMusic.h"
-#include "noteZone/ZoneLabels.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -2,12 +2,12 @@
 
 #include "noteZone/staff/KeySigPickerFrame.h"
 
+#include "noteZone/NoteZoneListener.h"
 #include "noteZone/staff/AccPanel.h"
 #include "noteZone/staff/GifDrawingImp.h"
 #include "noteZone/staff/ImageButton.h"
 #include "noteZone/staff/Measure.h"
 #include "noteZone/staff/NoteGroup.h"
-#include "noteZone/NoteZoneListener.h"
 #include "noteZone/staff/SheetCanvas.h"
 #include "noteZone/staff/SheetLabels.h"
 

@@ -8,13 +8,13 @@
 #include "musicTheory/Scale.h"
 #include "musicTheory/Staff.h"
 #include "musicTheory/TimeSignature.h"
-#include "noteZone/staff/ChordLayout.h"
 #include "noteZone/InstrumentHistogram.h"
 #include "noteZone/MusicDrawing.h"
 #include "noteZone/NotationNoteOcc.h"
 #include "noteZone/NoteZoneSheetMusic.h"
-#include "noteZone/staff/SheetFrame.h"
+#include "noteZone/staff/ChordLayout.h"
 #include "noteZone/staff/ControlledStaff.h"
+#include "noteZone/staff/SheetFrame.h"
 
 #include <QPoint>
 

@@ -2,9 +2,9 @@
 #include "noteZone/staff/SheetMusic.h"
 
 #include "global/AppClass.h"
+#include "noteZone/NoteZoneListener.h"
 #include "noteZone/staff/AccPanel.h"
 #include "noteZone/staff/ImageButton.h"
-#include "noteZone/NoteZoneListener.h"
 #include "noteZone/staff/SheetLabels.h"
 
 #include <QAction>

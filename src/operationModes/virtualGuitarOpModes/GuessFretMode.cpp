@@ -24,8 +24,8 @@ NoteOcc middleC() {
 GuessFretMode::GuessFretMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                              NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
-      run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())),
-      mousyNoteOcc(middleC()), errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}
+      run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())), mousyNoteOcc(middleC()),
+      errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}
 
 GuessFretMode::~GuessFretMode() = default;
 
@@ -69,8 +69,7 @@ void GuessFretMode::freshQuery() {
     if (gfmf && qNO)
         gfmf->clearMouseNoteOcc(*qNO);
     newQuery();
-    run.restart();
-    showProgress();
+    restartRun();
 }
 
 void GuessFretMode::playEm() {
@@ -227,10 +226,8 @@ void GuessFretMode::reinit() {
     keyToUse = sheetMusic->getScale();
     setRequiredSheetSize();
     newQuery();
-    if (run.isComplete()) {
-        run.restart();
-        showProgress();
-    }
+    if (run.isComplete())
+        restartRun();
     setRequiredSheetSize();
     if (showPosition)
         instrument->drawRange(position, endPosition);
@@ -280,6 +277,11 @@ void GuessFretMode::complete(NoteOcc& answer) {
     // A mode made outside the controller has no records: nothing to add the pass to.
     if (currentTestIndex >= 0 && currentTestIndex < static_cast<int>(toVec.size()))
         getBlobAt(currentTestIndex).bumpUpProg(sheetMusic->getKeySignature(), counts.right, counts.wrong);
+}
+
+void GuessFretMode::restartRun() {
+    run.restart();
+    showProgress();
 }
 
 void GuessFretMode::restartIfComplete() {

@@ -126,6 +126,10 @@ protected:
     void complete(NoteOcc& answer);
     /// Before the next question after a complete run: the bar starts again from empty.
     void restartIfComplete();
+    /// A fresh run: progress and answer counts back to zero, and the bar shows it.
+    void restartRun();
+    /// The bar shows the run's progress.
+    void showProgress();
 
     /// A random index below `n` (n > 0), from the run's generator.
     int randomIndex(int n) { return run.randomIndex(n); }
@@ -166,6 +170,4 @@ private:
     void presentNothing();
     void showLesson();
     void showMoreInfo();
-    /// The bar shows the run's progress.
-    void showProgress();
 };

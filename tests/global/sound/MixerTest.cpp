@@ -1,33 +1,39 @@
 // The mixer on its own: resampling keeps the pitch, the sum never passes full scale, voices start, stop and
-// restart as clips expect.
+// restart as clips expect, wait for a sound still being decoded, and nothing unplayable reaches the output.
 #include "global/sound/Mixer.h"
 
 #include "SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
 
-std::shared_ptr<const Sample> sineSample(int rate, double frequency, double seconds, double amplitude = 0.5) {
-    auto sample = std::make_shared<Sample>();
-    sample->rate = rate;
-    sample->channels = 1;
-    sample->data.resize(static_cast<std::size_t>(std::lround(seconds * rate)));
-    for (std::size_t i = 0; i < sample->data.size(); ++i)
-        sample->data[i] = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * frequency * i / rate));
+std::shared_ptr<const SampleSlot> sineSample(int rate, double frequency, double seconds, double amplitude = 0.5) {
+    Sample sample;
+    sample.rate = rate;
+    sample.channels = 1;
+    sample.data.resize(static_cast<std::size_t>(std::lround(seconds * rate)));
+    for (std::size_t i = 0; i < sample.data.size(); ++i)
+        sample.data[i] = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * frequency * i / rate));
+    return std::make_shared<SampleSlot>(std::move(sample));
+}
+
+Sample constant(int channels, std::vector<float> frame, std::size_t frames) {
+    Sample sample;
+    sample.rate = 48000;
+    sample.channels = channels;
+    for (std::size_t i = 0; i < frames; ++i)
+        sample.data.insert(sample.data.end(), frame.begin(), frame.end());
     return sample;
 }
 
-std::shared_ptr<const Sample> constantSample(int channels, std::vector<float> frame, std::size_t frames) {
-    auto sample = std::make_shared<Sample>();
-    sample->rate = 48000;
-    sample->channels = channels;
-    for (std::size_t i = 0; i < frames; ++i)
-        sample->data.insert(sample->data.end(), frame.begin(), frame.end());
-    return sample;
+std::shared_ptr<const SampleSlot> constantSample(int channels, std::vector<float> frame, std::size_t frames) {
+    return std::make_shared<SampleSlot>(constant(channels, std::move(frame), frames));
 }
 
 std::vector<float> render(Mixer& mixer, int frames) {
@@ -123,11 +129,12 @@ TEST(MixerTest, StopFadesOneVoiceAndLeavesTheOther) {
 }
 
 TEST(MixerTest, StartingAPlayingVoiceAgainRestartsIt) {
-    auto ramp = std::make_shared<Sample>();
-    ramp->rate = 48000;
-    ramp->channels = 1;
+    Sample rising;
+    rising.rate = 48000;
+    rising.channels = 1;
     for (int i = 0; i < 1000; ++i)
-        ramp->data.push_back(static_cast<float>(i) / 2000.0f);
+        rising.data.push_back(static_cast<float>(i) / 2000.0f);
+    const auto ramp = std::make_shared<SampleSlot>(std::move(rising));
     Mixer mixer(48000, 1);
     Mixer::Ticket ticket = mixer.start({}, ramp, false);
     render(mixer, 300);
@@ -148,6 +155,76 @@ TEST(MixerTest, VoicesEndLoopOrAreTakenOver) {
         mixer.start({}, constantSample(1, {0.0f}, 100), false);
     EXPECT_EQ(mixer.playingVoices(), Mixer::VOICES);
     EXPECT_FALSE(mixer.isPlaying(looping)); // the oldest voice made room
+}
+
+TEST(MixerTest, AVoiceWaitsForItsSoundAndThenPlaysItFromTheStart) {
+    Mixer mixer(48000, 1);
+    auto loading = std::make_shared<SampleSlot>();
+    const Mixer::Ticket waiting = mixer.start({}, loading, false);
+    mixer.start({}, constantSample(1, {0.25f}, 10000), false);
+    EXPECT_EQ(render(mixer, 256), std::vector<float>(256, 0.25f)) << "the other voice plays on meanwhile";
+    EXPECT_TRUE(mixer.isPlaying(waiting));
+    EXPECT_EQ(mixer.soundingVoices(), 1);
+
+    loading->fill(constant(1, {0.5f}, 100));
+    const auto out = render(mixer, 256);
+    EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 100), std::vector<float>(100, 0.75f)) << "cut short";
+    EXPECT_EQ(out[100], 0.25f);
+
+    // A file that fails ends its voice; a voice stopped before its sound came never sounds.
+    auto failing = std::make_shared<SampleSlot>();
+    auto late = std::make_shared<SampleSlot>();
+    const Mixer::Ticket failed = mixer.start({}, failing, false);
+    const Mixer::Ticket stopped = mixer.start({}, late, false);
+    mixer.stop(stopped);
+    failing->fail();
+    render(mixer, 1);
+    late->fill(constant(1, {0.5f}, 100));
+    EXPECT_EQ(render(mixer, 4), std::vector<float>(4, 0.25f));
+    EXPECT_FALSE(mixer.isPlaying(failed));
+    EXPECT_FALSE(mixer.isPlaying(stopped));
+}
+
+TEST(MixerTest, SoundsThatCannotBeMixedAreRefusedAndTheOutputStaysFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Sample sample;
+    };
+    const Case cases[] = {
+        {"not a number", constant(1, {nan}, 100)},
+        {"infinite", constant(1, {-infinity}, 100)},
+        {"beyond full scale", constant(2, {0.5f, 1.5f}, 100)},
+        {"no frames", constant(1, {0.5f}, 0)},
+        {"no rate", Sample{0, 1, {0.5f}, {}, nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto slot = std::make_shared<SampleSlot>(c.sample);
+        EXPECT_EQ(slot->state(), SampleSlot::State::Failed);
+        Mixer mixer(48000, 2);
+        mixer.start({}, constantSample(1, {0.25f}, 1000), false);
+        mixer.start({}, slot, false);
+        EXPECT_EQ(render(mixer, 64), std::vector<float>(128, 0.25f)) << "the other voice was spoilt";
+    }
+    EXPECT_EQ(Mixer::limit(nan), 0.0f);
+    EXPECT_EQ(Mixer::limit(infinity), 1.0f);
+}
+
+TEST(MixerTest, EightBitCodesAreDecodedThroughTheirTable) {
+    std::array<float, 256> table{};
+    for (std::size_t code = 0; code < table.size(); ++code)
+        table[code] = (static_cast<float>(code) - 128.0f) / 256.0f;
+    Sample codes;
+    codes.rate = 48000;
+    codes.channels = 2;
+    codes.codes = {0, 255, 128, 192};
+    codes.table = table.data();
+    Mixer mixer(48000, 2);
+    mixer.start({}, std::make_shared<SampleSlot>(std::move(codes)), false);
+    const auto out = render(mixer, 2);
+    EXPECT_EQ(out, (std::vector<float>{-0.5f, 127.0f / 256.0f, 0.0f, 0.25f}));
 }
 
 } // namespace

@@ -12,8 +12,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,15 +45,19 @@ protected:
     SoundEngine& startEngine(std::chrono::milliseconds idleClose = 0ms) {
         SoundOptions options;
         options.idleClose = idleClose;
+        options.idleCheckEvery = 10ms;
         engine = std::make_unique<SoundEngine>(options);
         return *engine;
     }
 
+    /// A clip of `tone`, decoded by the time it returns, so its first play sounds at once.
     std::shared_ptr<AudioClip> clip(const QString& name, const Tone& tone) {
         const QString path = dir.filePath(name);
         if (!writeTone(path, tone))
             return nullptr;
-        return engine->clipFor(path);
+        auto made = engine->clipFor(path);
+        engine->settle();
+        return made;
     }
 
     /// Waits, without a time limit that matters, until the mixer has rendered `frame` frames.
@@ -101,6 +110,7 @@ TEST_F(DiskOutputTest, ClipSoundsFromTheFrameRenderedWhenPlayedAtItsPitch) {
 
     const std::uint64_t playedA = sound.framesRendered();
     a->play();
+    sound.settle();
     ASSERT_TRUE(sound.deviceOpen());
     ASSERT_TRUE(waitUntilRendered(playedA + 9600));
     const std::uint64_t playedB = sound.framesRendered();
@@ -254,7 +264,6 @@ TEST_F(DiskOutputTest, IdleDeviceClosesAndTheNextSoundReopensIt) {
 
     const std::uint64_t played = sound.framesRendered();
     a->play();
-    EXPECT_TRUE(sound.deviceOpen());
     ASSERT_TRUE(waitUntilRendered(played + 2400));
 
     // The disk driver starts its file anew on each open, so the recording begins with the reopened device.
@@ -262,10 +271,46 @@ TEST_F(DiskOutputTest, IdleDeviceClosesAndTheNextSoundReopensIt) {
     EXPECT_GE(leadIn(x, 0), 0);
 }
 
-TEST_F(DiskOutputTest, MissingFileGivesNoClipAndOpensNothing) {
+TEST_F(DiskOutputTest, FilesThatCannotBePlayedStaySilentAndNeverHoldUpAPlay) {
     SoundEngine& sound = startEngine();
-    EXPECT_EQ(sound.clipFor(dir.filePath(QStringLiteral("missing.au"))), nullptr);
-    EXPECT_FALSE(sound.deviceOpen());
+    // A named pipe nobody writes to would wait for a writer forever if it were opened to be read; a float file
+    // full of NaN would put NaN into every voice of the mix.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("S640.au"))).constData(), 0600), 0);
+    {
+        SF_INFO info{};
+        info.samplerate = 22050;
+        info.channels = 1;
+        info.format = SF_FORMAT_AU | SF_FORMAT_FLOAT;
+        SNDFILE* nan =
+            sf_open(QFile::encodeName(dir.filePath(QStringLiteral("S641.au"))).constData(), SFM_WRITE, &info);
+        ASSERT_NE(nan, nullptr);
+        const std::vector<float> values(22050, std::numeric_limits<float>::quiet_NaN());
+        sf_write_float(nan, values.data(), static_cast<sf_count_t>(values.size()));
+        sf_close(nan);
+    }
+    auto good = clip(QStringLiteral("S642.au"), {440.0, 0.5, 0.5});
+    ASSERT_TRUE(good);
+    std::vector<std::shared_ptr<AudioClip>> bad;
+    for (const char* name : {"S640.au", "S641.au", "missing.au"}) {
+        bad.push_back(sound.clipFor(dir.filePath(QString::fromLatin1(name))));
+        ASSERT_NE(bad.back(), nullptr) << "every file gives a clip, silent when it cannot play";
+    }
+
+    // Each play returns at once, decoded or not; a freeze here would hang the test.
+    const std::uint64_t played = sound.framesRendered();
+    for (const auto& clip : bad)
+        clip->play();
+    good->play();
+    for (const auto& clip : bad)
+        clip->loop();
+    ASSERT_TRUE(waitUntilRendered(played + 24000));
+
+    const auto x = recording();
+    ASSERT_FALSE(x.empty());
+    EXPECT_TRUE(std::all_of(x.begin(), x.end(), [](float v) { return std::isfinite(v); }));
+    const std::ptrdiff_t silence = leadIn(x, played);
+    EXPECT_NEAR(toneAmplitude(x, static_cast<std::size_t>(silence) + 2400, 4800, 440.0, rate), 0.5, 0.01)
+        << "the good clip sounds alone, unspoilt";
 }
 
 int warnings = 0;
@@ -302,6 +347,7 @@ TEST(NoSoundDeviceTest, ClipsAreSilentAndSayItOnce) {
                 a->play();
                 a->loop();
                 a->stop();
+                sound.settle();
             }
             EXPECT_FALSE(sound.deviceOpen());
         }

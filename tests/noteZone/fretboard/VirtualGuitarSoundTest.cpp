@@ -124,6 +124,7 @@ TEST_F(VirtualGuitarSoundTest, OpenSixthStringSoundsE2UntilStopped) {
     SoundEngine& sound = SoundEngine::instance();
     const std::uint64_t playedAt = sound.framesRendered();
     guitar.playNoteOcc(&e2);
+    sound.settle();
     ASSERT_TRUE(sound.deviceOpen()) << "the sample did not play";
     const int rate = sound.deviceRate();
     const int buffer = sound.bufferFrames();

@@ -1,0 +1,142 @@
+// Interval Frets as a student takes it: the pair is placed on the fretboard; the student counts the frets between
+// the two places and names the interval with real clicks on the window's quality and number buttons. A right
+// answer fills the bar and sounds the pair; a wrong one flashes the interval display red, then shows the right
+// interval and sounds the pair.
+#include "endToEnd/RunningProgram.h"
+#include "endToEnd/XInput.h"
+#include "global/AppClass.h"
+#include "global/sound/SoundFixtures.h"
+#include "musicTheory/Interval.h"
+#include "noteZone/GuitarNoteOcc.h"
+#include "noteZone/ImageButton.h"
+#include "noteZone/VirtualGuitar.h"
+#include "operationModes/CommandLabels.h"
+#include "operationModes/virtualGuitarOpModes/GIMP.h"
+#include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
+#include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
+#include "operationModes/virtualGuitarOpModes/IntervalCanvas.h"
+#include "operationModes/virtualGuitarOpModes/IntervalMode.h"
+#include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+/// The interval of the first quiz that spans as many semitones as the two placed notes: what the student
+/// works out by counting frets.
+Interval countedInterval(const VirtualGuitar& guitar) {
+    const std::vector<const GuitarNoteOcc*> placed = guitar.getPlacedNotes();
+    EXPECT_EQ(placed.size(), 2u);
+    const int semitones = std::abs(placed.at(0)->getAn() - placed.at(1)->getAn());
+    for (const Interval& interval : IntervalQuizzes::Intervals0) {
+        if (interval.getSemitonesInInterval() == semitones)
+            return interval;
+    }
+    ADD_FAILURE() << "no interval of the first quiz spans " << semitones << " semitones";
+    return Interval::sP1;
+}
+
+bool clickOn(QWidget* widget) {
+    return XInput::moveTo(widget->mapToGlobal(widget->rect().center())) && XInput::click();
+}
+
+/// Clicks the panel's buttons for `quality` ("M") and `number` ("3").
+void answerOnPanel(GIMP& panel, const QString& quality, const QString& number) {
+    for (const QString& label : {quality, number}) {
+        QPushButton* button = nullptr;
+        for (int i = 0; i < GIMP::NUM_BUTTONS; ++i) {
+            if (panel.getButton(i)->text() == label)
+                button = panel.getButton(i);
+        }
+        ASSERT_NE(button, nullptr) << label.toStdString();
+        ASSERT_TRUE(clickOn(button));
+    }
+}
+
+/// The first frame from `frame` on where something sounds.
+std::size_t onsetAfter(const RunningProgram& program, std::size_t frame) {
+    const std::ptrdiff_t onset = firstAbove(program.recording(), 0.02f, frame);
+    EXPECT_GE(onset, 0) << "nothing sounded";
+    return onset < 0 ? frame : static_cast<std::size_t>(onset);
+}
+
+TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
+    RunningProgram program;
+    ASSERT_TRUE(program.waitForMainWindows());
+    // With nobody logged on the Mode menu greys Interval Frets; the controller switches to it as the menu will.
+    const QString label(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]);
+    program.control().processModeChange(label);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().padre->isVisible(); }, 5000));
+    auto& quiz = dynamic_cast<IntervalMode&>(program.mode());
+    ASSERT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
+    GIMP& panel = *quiz.getFrame()->getGimp();
+    ImageButton& next = *quiz.getFrame()->getPanel()->getNextButton();
+    const IntervalCanvas& display = *panel.getIntervalCanvas();
+    const ProgressCanvas& bar = *quiz.getFrame()->getPanel()->getProgressCanvas();
+    const int maxProgress = quiz.getMaxProgress();
+    EXPECT_TRUE(next.getDisabled());
+    QTest::qWait(500); // the start-up sound has died away: the pair's onset is the first sound from here
+
+    // A right answer: the bar fills by one step, the interval is named, and the pair sounds, tonic first.
+    const Interval first = countedInterval(program.guitar());
+    const NoteOcc firstTonic(*quiz.getTonic());
+    const NoteOcc firstQuestion(*quiz.getQuestion());
+    const QString firstName = QString::fromStdString(first.toString());
+    const std::size_t rightAt = program.framesRendered();
+    answerOnPanel(panel, firstName.left(1), firstName.mid(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
+    EXPECT_EQ(quiz.getProgress(), 1);
+    EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
+    IntervalCanvas named(111, 40);
+    named.setInterval(first);
+    EXPECT_EQ(display.buffer(), named.buffer());
+    EXPECT_FALSE(next.getDisabled());
+    QTest::qWait(300);
+    // Each note sounds 500 ms alone; the other note drowns the tonic's release at once.
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, rightAt), 0.1, firstTonic.getAn()), 0.0, 25.0) << "the tonic";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, rightAt), 0.6, firstQuestion.getAn()), 0.0, 25.0)
+        << "then the other note";
+
+    // "Next" places the next pair.
+    ASSERT_TRUE(clickOn(&next));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::JUST_QUERIED; }, 3000));
+    const Interval second = countedInterval(program.guitar());
+    const NoteOcc secondTonic(*quiz.getTonic());
+    const NoteOcc secondQuestion(*quiz.getQuestion());
+    QTest::qWait(1500); // the first pair dies away, so the second can be heard alone
+
+    // A wrong answer (no quiz asks a perfect unison): the display flashes red, then names the right interval;
+    // the bar stays; the pair sounds after the flash.
+    std::optional<std::size_t> redAt; // the frame being played when the red was first seen
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!redAt && display.buffer().pixelColor(100, 20) == AppClass::ERROR_COLOR)
+            redAt = program.framesRendered();
+    });
+    watch.start(10);
+    const std::size_t wrongAt = program.framesRendered();
+    answerOnPanel(panel, QStringLiteral("P"), QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
+    watch.stop();
+    ASSERT_TRUE(redAt.has_value()) << "the display flashed red";
+    named.setInterval(second);
+    EXPECT_EQ(display.buffer(), named.buffer());
+    EXPECT_EQ(quiz.getProgress(), 1);
+    EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
+    QTest::qWait(300);
+    EXPECT_GT(onsetAfter(program, wrongAt), *redAt) << "the pair sounds after the flash";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, wrongAt), 0.1, secondTonic.getAn()), 0.0, 25.0)
+        << "the tonic after the flash";
+    EXPECT_NEAR(program.centsFrom(onsetAfter(program, wrongAt), 0.6, secondQuestion.getAn()), 0.0, 25.0)
+        << "then the other note";
+}
+
+} // namespace

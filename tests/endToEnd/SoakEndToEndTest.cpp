@@ -1,0 +1,489 @@
+// A seeded soak of the whole program with random input through the X server: pointer moves, clicks, Shift and
+// right clicks, drags, keys, every menu item of every window (found by walking the menus, so new windows and
+// modes are covered as they arrive), closing the secondary windows; Quit last. The program runs in a child
+// process (this same test binary), so the verdict can see a crash, a sanitizer or leak report, and whether Quit
+// really ended it; a watchdog in the child catches a program that stops answering.
+//
+//   STRUMVALEN_SOAK_SEED      the seed (printed at the start; a random one when unset)
+//   STRUMVALEN_SOAK_SECONDS   how long to soak before Quit (60 when unset)
+#include "endToEnd/RunningProgram.h"
+#include "endToEnd/XInput.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/staff/ControlledStaff.h"
+#include "operationModes/Mode.h"
+#include "operationModes/SplashFrame.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char* CHILD_VARIABLE = "STRUMVALEN_SOAK_CHILD";
+/// The child prints this when Quit is chosen: an exit status of 0 without it is not a finished soak.
+constexpr const char* QUIT_MARKER = "soak: Quit chosen";
+/// How long the program's event loop may go without running before the soak calls it hung.
+constexpr int STALL_SECONDS = 45;
+
+int soakSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("STRUMVALEN_SOAK_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 60;
+}
+
+void say(const QString& line) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+}
+
+/// Aborts the process, naming the last action, when the event loop stops running for STALL_SECONDS: a window
+/// that no longer answers. A timer of the event loop beats; a thread of its own watches the beats.
+class Watchdog {
+public:
+    Watchdog() : watcher([this] { watch(); }) {
+        QObject::connect(&beat, &QTimer::timeout, [this] { lastBeat = now(); });
+        beat.start(200);
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        watcher.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void doing(const QString& action) {
+        std::lock_guard lock(mutex);
+        lastAction = action.toStdString();
+    }
+
+private:
+    static std::int64_t now() {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    void watch() {
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; })) {
+            if (now() - lastBeat > STALL_SECONDS) {
+                std::fprintf(stderr, "soak: the program stopped answering for %d s; last action: %s\n", STALL_SECONDS,
+                             lastAction.c_str());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    QTimer beat;
+    std::atomic<std::int64_t> lastBeat{now()};
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::string lastAction;
+    std::thread watcher;
+};
+
+/// Closes any modal dialog the soak opened, the way a student would (Escape), and firmly if that does not do:
+/// random input must not leave the program waiting on a dialog, nor pick a file in a dialog that could write
+/// outside the program's folder.
+class DialogDismisser {
+public:
+    DialogDismisser() {
+        QObject::connect(&check, &QTimer::timeout, [this] { dismiss(); });
+        check.start(250);
+    }
+
+private:
+    void dismiss() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != seen) {
+            seen = modal;
+            since.start();
+            return;
+        }
+        if (!modal)
+            return;
+        if (qobject_cast<QFileDialog*>(modal) || since.elapsed() > 3000) {
+            say(QStringLiteral("soak: closing the dialog \"%1\"").arg(modal->windowTitle()));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        } else if (since.elapsed() > 1000) {
+            XInput::key(QStringLiteral("Escape"));
+        }
+    }
+
+    QTimer check;
+    QPointer<QWidget> seen;
+    QElapsedTimer since;
+};
+
+/// A leaf of some window's menu bar, with the menus that lead to it.
+struct MenuItem {
+    QPointer<QMenuBar> bar;
+    std::vector<QPointer<QAction>> path; // the menu titles' actions, then the item
+    QString name;                        // "window > menu > ... > item"
+};
+
+/// Items the soak never chooses at random: Quit ends the run and comes last; printing and mail reach
+/// outside the program.
+bool isOffLimits(const QString& label) {
+    static const QRegularExpression outside(QStringLiteral("print|mail|quit"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return outside.match(label).hasMatch();
+}
+
+void collectItems(QMenuBar* bar, QMenu* menu, std::vector<QPointer<QAction>> path, const QString& name,
+                  std::vector<MenuItem>& items) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        const QString itemName = name + QStringLiteral(" > ") + action->text();
+        std::vector<QPointer<QAction>> itemPath = path;
+        itemPath.emplace_back(action);
+        if (action->menu())
+            collectItems(bar, action->menu(), itemPath, itemName, items);
+        else
+            items.push_back({bar, itemPath, itemName});
+    }
+}
+
+/// The windows a student can reach now: shown, not popups or tool tips.
+std::vector<QWidget*> shownWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !widget->isMinimized() && widget->windowType() != Qt::Popup &&
+            widget->windowType() != Qt::ToolTip && widget->width() > 1 && widget->height() > 1)
+            windows.push_back(widget);
+    }
+    return windows;
+}
+
+/// Every item of every menu bar of the shown windows.
+std::vector<MenuItem> menuItems() {
+    std::vector<MenuItem> items;
+    for (QWidget* window : shownWindows()) {
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            for (QAction* title : bar->actions()) {
+                if (title->menu() && title->isVisible() && title->isEnabled())
+                    collectItems(bar, title->menu(), {title},
+                                 window->windowTitle() + QStringLiteral(" > ") + title->text(), items);
+            }
+        }
+    }
+    return items;
+}
+
+/// The random student.
+class Soak {
+public:
+    explicit Soak(quint32 seed) : random(seed) {}
+
+    /// Sends random input for `seconds`, then chooses Quit; returns only when Quit did not end the process.
+    void run(int seconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < seconds * 1000LL) {
+            hookQuit();
+            randomAction();
+            QTest::qWait(static_cast<int>(random.bounded(20, 250)));
+        }
+        say(QStringLiteral("soak: %1 actions; chose %2 different menu items, never: %3")
+                .arg(actions)
+                .arg(chosen.size())
+                .arg(neverChosen().join(QStringLiteral("; "))));
+        quit();
+    }
+
+private:
+    void randomAction() {
+        closePopups();
+        const std::vector<QWidget*> windows = shownWindows();
+        if (windows.empty()) {
+            QTest::qWait(100);
+            return;
+        }
+        ++actions;
+        QWidget* window = windows[random.bounded(static_cast<quint32>(windows.size()))];
+        const int roll = static_cast<int>(random.bounded(100));
+        if (roll < 25)
+            moveInto(window, "move");
+        else if (roll < 40)
+            clickIn(window, 1, false);
+        else if (roll < 48)
+            clickIn(window, 1, true);
+        else if (roll < 56)
+            clickIn(window, 3, false);
+        else if (roll < 64)
+            dragIn(window);
+        else if (roll < 75)
+            pressKey();
+        else if (roll < 97)
+            chooseMenuItem();
+        else
+            closeSecondaryWindow(window);
+    }
+
+    QPoint pointIn(const QWidget* window) {
+        const QRect area = window->geometry();
+        return {area.left() + static_cast<int>(random.bounded(area.width())),
+                area.top() + static_cast<int>(random.bounded(area.height()))};
+    }
+
+    void moveInto(const QWidget* window, const char* what) {
+        const QPoint at = pointIn(window);
+        watchdog.doing(QStringLiteral("%1 to %2,%3 in \"%4\"")
+                           .arg(QLatin1String(what))
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(window->windowTitle()));
+        XInput::moveTo(at);
+    }
+
+    void clickIn(const QWidget* window, int button, bool shift) {
+        moveInto(window, shift ? "shift-click" : button == 3 ? "right click" : "click");
+        if (shift)
+            XInput::keyDown(QStringLiteral("shift"));
+        XInput::click(button);
+        if (shift)
+            XInput::keyUp(QStringLiteral("shift"));
+    }
+
+    void dragIn(const QWidget* window) {
+        moveInto(window, "drag");
+        XInput::press();
+        for (int step = static_cast<int>(random.bounded(1, 6)); step > 0; --step) {
+            XInput::moveTo(pointIn(window));
+            QTest::qWait(static_cast<int>(random.bounded(10, 80)));
+        }
+        XInput::release();
+    }
+
+    void pressKey() {
+        static const QStringList keys{QStringLiteral("Up"),    QStringLiteral("Down"),   QStringLiteral("Left"),
+                                      QStringLiteral("Right"), QStringLiteral("Return"), QStringLiteral("Escape"),
+                                      QStringLiteral("space"), QStringLiteral("Tab"),    QStringLiteral("a"),
+                                      QStringLiteral("g"),     QStringLiteral("1"),      QStringLiteral("BackSpace"),
+                                      QStringLiteral("Prior"), QStringLiteral("Next"),   QStringLiteral("shift")};
+        const QString& name = keys[static_cast<qsizetype>(random.bounded(static_cast<quint32>(keys.size())))];
+        watchdog.doing(QStringLiteral("key %1").arg(name));
+        XInput::key(name);
+    }
+
+    /// Chooses a menu item with the pointer, preferring items not chosen yet so a run goes through every menu.
+    void chooseMenuItem() {
+        std::vector<MenuItem> items = menuItems();
+        std::erase_if(items, [](const MenuItem& item) { return isOffLimits(item.path.back()->text()); });
+        for (const MenuItem& item : items)
+            seen.insert(item.name);
+        std::vector<MenuItem> fresh;
+        for (const MenuItem& item : items)
+            if (!chosen.contains(item.name))
+                fresh.push_back(item);
+        const std::vector<MenuItem>& from = fresh.empty() ? items : fresh;
+        if (from.empty())
+            return;
+        const MenuItem& item = from[random.bounded(static_cast<quint32>(from.size()))];
+        watchdog.doing(QStringLiteral("menu %1").arg(item.name));
+        if (choose(item))
+            chosen.insert(item.name);
+    }
+
+    /// Opens the menus along the item's path with the pointer and clicks the item.
+    static bool choose(const MenuItem& item) {
+        QMenuBar* bar = item.bar;
+        if (!bar || !bar->isVisible())
+            return false;
+        QAction* title = item.path.front();
+        if (!title || !XInput::moveTo(bar->mapToGlobal(bar->actionGeometry(title).center())) || !XInput::click())
+            return false;
+        QMenu* menu = title->menu();
+        for (std::size_t step = 1; step < item.path.size(); ++step) {
+            QAction* action = item.path[step];
+            if (!menu || !action || !QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000))
+                return false;
+            QTest::qWait(50); // let the menu settle where it opened
+            if (!XInput::moveTo(menu->mapToGlobal(menu->actionGeometry(action).center())))
+                return false;
+            if (action->menu()) {
+                menu = action->menu();
+                continue;
+            }
+            return XInput::click();
+        }
+        return false;
+    }
+
+    void closeSecondaryWindow(QWidget* window) {
+        // Closing the staff, mode or fretboard window is Quit: only the other windows are closed at random.
+        const QWidget* modeWindow = control().getModeInUse() ? control().getModeInUse()->padre : nullptr;
+        if (window == control().getSheetMusic()->getFrame() || window == control().getVirtualGuitar()->getFrame() ||
+            window == modeWindow)
+            return;
+        watchdog.doing(QStringLiteral("close \"%1\"").arg(window->windowTitle()));
+        window->close();
+    }
+
+    /// Open menus take input away from the windows: a random key could choose an item in one.
+    void closePopups() {
+        for (int tries = 0; QApplication::activePopupWidget() && tries < 3; ++tries) {
+            XInput::key(QStringLiteral("Escape"));
+            QTest::qWait(100);
+        }
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    /// Every Quit item prints the marker when chosen, whether at the end or by a random key in an open menu.
+    void hookQuit() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QAction* action : window->findChildren<QAction*>()) {
+                if (action->text() == QStringLiteral("Quit") && !quitItems.contains(action)) {
+                    quitItems.insert(action);
+                    QObject::connect(action, &QAction::triggered, [] { say(QString::fromLatin1(QUIT_MARKER)); });
+                }
+            }
+        }
+    }
+
+    void quit() {
+        watchdog.doing(QStringLiteral("Quit"));
+        for (int tries = 0; tries < 5; ++tries) {
+            closePopups();
+            if (!control().getSheetMusic()->getFrame()->isVisible() && control().getIconFrame() &&
+                control().getIconFrame()->isVisible()) {
+                // Closed to its icon: a click on the icon brings the windows back.
+                XInput::moveTo(control().getIconFrame()->geometry().center());
+                XInput::click();
+                QTest::qWait(1000);
+                continue;
+            }
+            hookQuit();
+            for (const MenuItem& item : menuItems()) {
+                if (item.path.back()->text() == QStringLiteral("Quit") && choose(item))
+                    QTest::qWait(20000); // the closing sound plays, then the process ends
+            }
+        }
+    }
+
+    QStringList neverChosen() const {
+        QStringList names;
+        for (const QString& name : seen)
+            if (!chosen.contains(name))
+                names.append(name);
+        return names;
+    }
+
+    static StrumvalenMain& control() { return program->control(); }
+
+public:
+    static inline RunningProgram* program = nullptr;
+
+private:
+    QRandomGenerator random;
+    Watchdog watchdog;
+    DialogDismisser dismisser;
+    std::set<QString> seen;
+    std::set<QString> chosen;
+    std::set<QAction*> quitItems;
+    int actions = 0;
+};
+
+/// The soak itself, in the child process: the program in this process on its own program folder.
+void soakInThisProcess() {
+    const auto seed = static_cast<quint32>(qEnvironmentVariableIntValue("STRUMVALEN_SOAK_SEED"));
+    RunningProgram program(QDir::currentPath(), false);
+    ASSERT_TRUE(program.waitForMainWindows(60000));
+    Soak::program = &program;
+    Soak soak(seed);
+    soak.run(soakSeconds());
+    FAIL() << "Quit did not end the program";
+}
+
+TEST(SoakEndToEndTest, RandomInputThenQuitLeavesNoCrashNoReportNoHang) {
+    if (qEnvironmentVariableIsSet(CHILD_VARIABLE)) {
+        soakInThisProcess();
+        return;
+    }
+    bool seeded = false;
+    quint32 seed = static_cast<quint32>(qEnvironmentVariableIntValue("STRUMVALEN_SOAK_SEED", &seeded));
+    if (!seeded)
+        seed = QRandomGenerator::global()->generate() % 1000000u;
+    const int seconds = soakSeconds();
+    std::fprintf(stderr, "soak: seed %u, %d s (again with STRUMVALEN_SOAK_SEED=%u)\n", seed, seconds, seed);
+
+    // The program's own folder, with its home inside: whatever it writes stays there.
+    ProgramFolder folder;
+    folder.copyProgramData();
+    const QString home = folder.path() + QStringLiteral("home");
+    QDir().mkpath(home);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(CHILD_VARIABLE), QStringLiteral("1"));
+    environment.insert(QStringLiteral("STRUMVALEN_SOAK_SEED"), QString::number(seed));
+    environment.insert(QStringLiteral("STRUMVALEN_SOAK_SECONDS"), QString::number(seconds));
+    environment.insert(QStringLiteral("HOME"), home);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(variable), home);
+    if (!environment.contains(QStringLiteral("LSAN_OPTIONS")))
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=" STRUMVALEN_LSAN_SUPPRESSIONS));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(folder.path());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SoakEndToEndTest.RandomInputThenQuitLeavesNoCrashNoReportNoHang")});
+    ASSERT_TRUE(child.waitForStarted());
+    // The watchdog inside ends a hung program; this is the last resort when even that cannot run.
+    const bool ended = child.waitForFinished((seconds + 2 * STALL_SECONDS + 120) * 1000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    std::fprintf(stderr, "%s", qPrintable(output));
+
+    EXPECT_TRUE(ended) << "the soak did not end: the program stopped answering";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "the program crashed";
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_TRUE(output.contains(QString::fromLatin1(QUIT_MARKER))) << "the program ended without Quit";
+    for (const char* report : {"Sanitizer", "runtime error", "stopped answering"})
+        EXPECT_FALSE(output.contains(QString::fromLatin1(report))) << "found \"" << report << "\" in the output";
+    if (HasFailure())
+        std::fprintf(stderr, "soak: again with STRUMVALEN_SOAK_SEED=%u\n", seed);
+}
+
+} // namespace
