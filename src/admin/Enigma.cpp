@@ -126,6 +126,22 @@ bool Enigma::addNameToAllNam(const QString& name, const QString& file, const QSt
     return text.size() <= UserList::MAX_FILE_SIZE && folder.replace(UserFolder::LIST_RESOURCE, text);
 }
 
+bool Enigma::removeUser(const QString& name, const QString& file) {
+    if (!UserFolder::profileNumber(file))
+        return false;
+    const std::unique_ptr<QLockFile> lock = folder.lock();
+    if (!lock)
+        return false;
+    bool listed = true;
+    const UserFolder::Contents old = folder.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
+    if (old.status != UserFolder::Contents::Status::Failed) {
+        UserList list = UserList::parse(old.bytes);
+        if (list.remove(name, file))
+            listed = folder.replace(UserFolder::LIST_RESOURCE, list.toBytes());
+    }
+    return folder.remove(file) && listed;
+}
+
 std::optional<QString> Enigma::genUserFile(const QString& name) {
     return allocate(name, QByteArray());
 }

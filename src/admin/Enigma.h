@@ -110,6 +110,10 @@ public:
     std::optional<QString> genUserFile(const QString& name);
     std::optional<QString> genUserFile(const QString& name, const QString& password);
 
+    /// Takes a student just created back out: his line leaves the user list and his profile file goes, so a
+    /// registration that failed halfway leaves nothing behind. False when either could not be done.
+    bool removeUser(const QString& name, const QString& file);
+
     /// Writes a new profile with the default contents (and, in the second form, `password`) to `file`.
     bool createUserFile(const QString& file, const QString& name);
     bool createUserFile(const QString& file, const QString& name, const QString& password);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringView>
 
@@ -46,6 +47,9 @@ public:
     Contents read(const QString& resource, qsizetype maxBytes) const;
 
     bool exists(const QString& resource) const;
+
+    /// Deletes the file; true when it is gone (or was never there).
+    bool remove(const QString& resource) const { return !exists(resource) || QFile::remove(path(resource)); }
 
     /// Replaces the file whole with `bytes`, creating the folder on first need. False when anything failed;
     /// the old file is then untouched.

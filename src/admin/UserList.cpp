@@ -1,5 +1,7 @@
 #include "admin/UserList.h"
 
+#include <algorithm>
+
 #include "admin/UserFolder.h"
 
 #include <QStringList>
@@ -65,6 +67,17 @@ void UserList::insert(const QString& name, const QString& file, const QString& s
     while (at != lines.end() && !(nameOf(*at).toUpper() > key))
         ++at;
     lines.insert(at, line);
+}
+
+bool UserList::remove(const QString& name, const QString& file) {
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const QByteArray& line) {
+        const QStringList fields = textOf(line).split(dlm);
+        return fields.size() >= 2 && fields[0] == name && fields[1] == file;
+    });
+    if (at == lines.end())
+        return false;
+    lines.erase(at);
+    return true;
 }
 
 QString UserList::nameOf(const QByteArray& line) {

@@ -44,6 +44,9 @@ public:
     /// or at the end. The caller checks `canHold` first.
     void insert(const QString& name, const QString& file, const QString& status);
 
+    /// Takes out the line naming exactly `name` with `file`; false when there is none.
+    bool remove(const QString& name, const QString& file);
+
     int lineCount() const { return static_cast<int>(lines.size()); }
 
 private:

@@ -56,6 +56,8 @@ public:
     QWidget* getFrame() override { return &frame; }
     void prefHand(int hand) override { log.add(QStringLiteral("fretboard: hand %1").arg(hand)); }
     void prefSound(int sound) override { log.add(QStringLiteral("fretboard: sound %1").arg(sound)); }
+    int getAxeWidth() override { return frame.width(); }
+    void prefSize(int width) override { log.add(QStringLiteral("fretboard: size %1").arg(width)); }
     QWidget frame;
 
 private:

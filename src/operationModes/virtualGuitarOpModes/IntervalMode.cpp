@@ -4,7 +4,7 @@
 #include "global/CommandText.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
-#include "noteZone/SheetLabels.h"
+#include "noteZone/staff/SheetLabels.h"
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"

@@ -3,6 +3,7 @@
 // goes from a zone through the controller to the mode, as in the program. The fretboard records what it draws
 // and sounds (its test drawing reads canvas x as the string and y as the fret); the staff is the real one.
 #include "noteZone/RecordingDrawing.h"
+#include "noteZone/fretboard/FretboardLabels.h"
 
 #include "noteZone/staff/ImageButton.h"
 #include "noteZone/staff/NoteGroup.h"
