@@ -83,6 +83,16 @@ TEST(StartUpEndToEndTest, QuitFromTheFileMenuEndsTheProgramAfterItsClosingSound)
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), modeWindow});
         },
         20000));
+    // The start-up opens the log-on dialog over the windows; with nobody registered, Escape goes on without.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return XInput::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                    QStringLiteral("^Logon$")});
+        },
+        20000));
+    QTest::qWait(300);
+    ASSERT_TRUE(XInput::key(QStringLiteral("Escape")));
+    QTest::qWait(300);
     const QPoint modeAt = StrumvalenMain::placementForScreenWidth(1024).mode;
     ASSERT_TRUE(XInput::moveTo(modeAt + QPoint(18, 10)));
     ASSERT_TRUE(XInput::click());
