@@ -172,6 +172,8 @@ public:
     bool possiblyMoveNoteOcc(int x, int y);
     /// The zone's mouse occurrence, which every report passes.
     NoteOcc* getMouseNoteOcc() { return &mousyNoteOcc; }
+    /// The type of place the hit test finds: `NoteOcc::REGULAR` or `NoteOcc::HARMONIC`.
+    int getInputMode() const { return inputMode; }
     /// The placed notes, string by string from the first string.
     std::vector<const GuitarNoteOcc*> getPlacedNotes() const;
     /// The places the mouse marker is drawn on, string by string from the first string.
