@@ -65,8 +65,8 @@ inline constexpr QLatin1String CHROMATIC_IN_KEY{"Chromatic in Key"};
 inline constexpr std::array<QLatin1String, 4> LEARN_HARMONICS_POSITIONS{
     QLatin1String("Open Position to V"), QLatin1String("Position VII to XII"), QLatin1String("Position XII to XIX"),
     QLatin1String("Whole Fretboard")};
-inline constexpr std::array<QLatin1String, 3> LEARN_HARMONICS_ACCIDENTALS{
-    CHROMATIC_IN_KEY, LEARN_NOTES_ACCIDENTALS[1], LEARN_NOTES_ACCIDENTALS[2]};
+inline constexpr std::array<QLatin1String, 3> LEARN_HARMONICS_ACCIDENTALS{CHROMATIC_IN_KEY, LEARN_NOTES_ACCIDENTALS[1],
+                                                                          LEARN_NOTES_ACCIDENTALS[2]};
 
 // Perfect Pitch: its positions (also the names of its five quizzes) and accidental items. Its String menu has
 // Learn Notes' items.

@@ -192,15 +192,16 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
     ASSERT_NE(string(&tonic), string(&question)) << "no pair on two strings in twelve questions";
     QTest::qWait(500);
 
-    // Tonic at 0, question at 500 ms, both at 1000 ms; the disk driver runs up to 14 % ahead of the clock.
+    // Tonic, question 500 ms later, both 1000 ms after the tonic; the press itself takes a moment to arrive, and
+    // the disk driver runs up to 14 % ahead of the clock.
     const std::vector<float> played = program.recording();
-    const std::vector<double> tonicOnsets = onsetsOf(played, program.rate(), presentedAt, 2.2, tonic.getAn());
-    const std::vector<double> questionOnsets = onsetsOf(played, program.rate(), presentedAt, 2.2, question.getAn());
+    const std::vector<double> tonicOnsets = onsetsOf(played, program.rate(), presentedAt, 2.5, tonic.getAn());
+    const std::vector<double> questionOnsets = onsetsOf(played, program.rate(), presentedAt, 2.5, question.getAn());
     ASSERT_EQ(tonicOnsets.size(), 2u) << tonic.toString();
     ASSERT_EQ(questionOnsets.size(), 1u) << question.toString();
-    EXPECT_NEAR(tonicOnsets[0], 0.0, 0.15);
-    EXPECT_NEAR(questionOnsets[0], 0.53, 0.15);
-    EXPECT_NEAR(tonicOnsets[1], 1.06, 0.2);
+    EXPECT_LT(tonicOnsets[0], 0.4) << "the tonic sounds as soon as the pair is asked";
+    EXPECT_NEAR(questionOnsets[0] - tonicOnsets[0], 0.5, 0.12);
+    EXPECT_NEAR(tonicOnsets[1] - tonicOnsets[0], 1.0, 0.18);
 
     // A click on the tonic is wrong, and nothing but the tonic is ever placed meanwhile: no red mark.
     const QStringList tonicOnly = placedNotes(program);

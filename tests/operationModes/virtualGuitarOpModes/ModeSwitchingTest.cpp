@@ -13,6 +13,7 @@
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretMode.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
+#include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
 #include <gtest/gtest.h>
@@ -84,9 +85,9 @@ protected:
             if (dynamic_cast<LearnNotesMode*>(quiz)) {
                 NoteOcc answer(*quiz->getQuestion());
                 quiz->processDown(&guitar(), &answer, 1);
-            } else {
+            } else if (auto* intervals = dynamic_cast<IntervalMode*>(quiz)) {
                 // An interval quiz is answered with its quality and number buttons: "M" then "3".
-                const QString name = QString::fromStdString(Interval(*quiz->getTonic(), *quiz->getQuestion()).toString());
+                const QString name = QString::fromStdString(intervals->getQuestionInterval()->toString());
                 quiz->doIntervalAction(name.left(1));
                 quiz->doIntervalAction(name.mid(1));
             }
