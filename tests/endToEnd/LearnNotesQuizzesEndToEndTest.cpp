@@ -14,7 +14,6 @@
 #include "noteZone/staff/SheetMusic.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
-#include "support/PitchMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +66,6 @@ bool pointAt(RunningProgram& program, const NoteOcc& note) {
                    under->getType() == note.getType();
         },
         3000);
-}
-
-/// Cents from `an` of the pitch heard `fromSeconds` after `frame`.
-double centsFrom(const RunningProgram& program, std::size_t frame, double fromSeconds, int an) {
-    const std::vector<float> played = program.recording();
-    const auto start = frame + static_cast<std::size_t>(fromSeconds * program.rate());
-    const double hz = PitchMeter(played, start, program.rate()).fundamentalHz();
-    return 1200.0 * std::log2(hz / (440.0 * std::pow(2.0, (an - 69) / 12.0)));
 }
 
 /// When, in seconds after `frame` and within `seconds`, the note `an` starts sounding: its fundamental's strength,
@@ -131,16 +122,21 @@ TEST(LearnHarmonicsEndToEndTest, HarmonicPlaceAnswersAndSoundsAnOctaveAboveTheWr
     ASSERT_TRUE(XInput::release());
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::NEED_CLICK; }, 3000));
     EXPECT_EQ(quiz->getProgress(), 1);
-    EXPECT_NEAR(centsFrom(program, pressedAt, 0.1, question.getAn() + 12), 0.0, 25.0);
+    // The harmonic's sample sounds an octave above the note written on the staff.
+    EXPECT_NEAR(program.centsFrom(program.onsetFrom(pressedAt), 0.1, question.getAn() + 12), 0.0, 25.0);
 }
 
 TEST(PerfectPitchEndToEndTest, StaffStaysEmptyUntilTheClickThenShowsTheNote) {
     RunningProgram program;
     ASSERT_TRUE(program.waitForMainWindows());
+    QTest::qWait(1500); // the start-up sound dies away
+    const std::size_t chosenAt = program.framesRendered();
     LearnNotesMode* quiz = chooseQuiz(program, QStringLiteral("Perfect Pitch"));
     ASSERT_NE(quiz, nullptr);
     const NoteOcc question(*quiz->getQuestion());
     QTest::qWait(300);
+    // The question is heard, and only heard.
+    EXPECT_NEAR(program.centsFrom(program.onsetFrom(chosenAt), 0.1, question.getAn()), 0.0, 25.0);
     EXPECT_EQ(program.staff().getCurrentNoteGroup()->getNumberNotes(), 0);
     EXPECT_EQ(program.staff().getMouseNNO(), nullptr);
 
