@@ -194,10 +194,15 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
     const std::vector<double> tonicOnsets = onsetsOf(played, program.rate(), presentedAt, 2.5, tonic.getAn());
     const std::vector<double> questionOnsets = onsetsOf(played, program.rate(), presentedAt, 2.5, question.getAn());
     ASSERT_EQ(tonicOnsets.size(), 2u) << tonic.toString();
-    ASSERT_EQ(questionOnsets.size(), 1u) << question.toString();
+    // The question note goes on into the chord; on a busy machine its restart there may be heard as an onset.
+    ASSERT_GE(questionOnsets.size(), 1u) << question.toString();
+    ASSERT_LE(questionOnsets.size(), 2u) << question.toString();
     EXPECT_LT(tonicOnsets[0], 0.4) << "the tonic sounds as soon as the pair is asked";
     EXPECT_NEAR(questionOnsets[0] - tonicOnsets[0], 0.5, 0.12);
     EXPECT_NEAR(tonicOnsets[1] - tonicOnsets[0], 1.0, 0.18);
+    if (questionOnsets.size() == 2) {
+        EXPECT_NEAR(questionOnsets[1], tonicOnsets[1], 0.1) << "heard again only with the tonic";
+    }
 
     // A click on the tonic is wrong, and nothing but the tonic is ever placed meanwhile: no red mark.
     const QStringList tonicOnly = placedNotes(program);

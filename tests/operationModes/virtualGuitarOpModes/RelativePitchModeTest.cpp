@@ -118,7 +118,7 @@ TEST_F(RelativePitchModeTest, TonicLiesWithinEachQuizsStringDistance) {
     }
 }
 
-TEST_F(RelativePitchModeTest, TonicIsShownThenBothSoundTogetherOnlyOnTwoStrings) {
+TEST_F(RelativePitchModeTest, PairOnOneStringOrOnTwoIsSoundedShownAndAnswered) {
     struct Case {
         const char* what;
         int item;
@@ -129,35 +129,24 @@ TEST_F(RelativePitchModeTest, TonicIsShownThenBothSoundTogetherOnlyOnTwoStrings)
         SCOPED_TRACE(c.what);
         mode.stringItem(c.item)->trigger();
         askUntilOneString(c.oneString);
-        const QString t = sample(tonic());
-        const QString q = sample(question());
-        QStringList expected{QStringLiteral("play ") + t, QStringLiteral("pause 500"), QStringLiteral("stop ") + t,
-                             QStringLiteral("play ") + q, QStringLiteral("pause 500"), QStringLiteral("stop ") + q};
+        // Tonic, then question note, then both together unless one string would have to sound both.
+        const QString ts = sample(tonic());
+        const QString qs = sample(question());
+        QStringList expected{QStringLiteral("play ") + ts, QStringLiteral("pause 500"), QStringLiteral("stop ") + ts,
+                             QStringLiteral("play ") + qs, QStringLiteral("pause 500"), QStringLiteral("stop ") + qs};
         if (!c.oneString)
-            expected << QStringLiteral("play ") + t << QStringLiteral("play ") + q << QStringLiteral("pause 750")
-                     << QStringLiteral("stop ") + t << QStringLiteral("stop ") + q;
+            expected << QStringLiteral("play ") + ts << QStringLiteral("play ") + qs << QStringLiteral("pause 750")
+                     << QStringLiteral("stop ") + ts << QStringLiteral("stop ") + qs;
         const QStringList sounds = rig.log.filter(QRegularExpression(QStringLiteral("^(play|stop|pause) ")));
         EXPECT_EQ(sounds.mid(sounds.size() - expected.size()), expected);
 
         // Only the tonic is shown, on both instruments.
-        EXPECT_EQ(staffGroups(), QStringList{text(tonic())});
-        EXPECT_EQ(placed(), QStringList{text(tonic())});
-    }
-}
-
-TEST_F(RelativePitchModeTest, AfterTheAnswerTheStaffShowsTheQuestionInAGroupOfItsOwnOnOneString) {
-    struct Case {
-        const char* what;
-        int item;
-        bool oneString;
-    };
-    const Case cases[] = {{"one string", 0, true}, {"two strings", 5, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        mode.stringItem(c.item)->trigger();
-        askUntilOneString(c.oneString);
         const QString t = text(tonic());
         const QString q = text(question());
+        EXPECT_EQ(staffGroups(), QStringList{t});
+        EXPECT_EQ(placed(), QStringList{t});
+
+        // After the answer the staff shows the question note: in a group of its own when on the tonic's string.
         answerRight();
         EXPECT_EQ(staffGroups(), c.oneString ? (QStringList{t, q}) : (QStringList{t + QLatin1Char(' ') + q}));
 
