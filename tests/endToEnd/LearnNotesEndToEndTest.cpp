@@ -93,8 +93,9 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     EXPECT_NE(std::find(marks.begin(), marks.end(), std::pair(right.string, right.fret)), marks.end())
         << "the right place " << right.string << "/" << right.fret << " is marked (" << marks.size() << " marks)";
     QTest::qWait(300);
-    EXPECT_NEAR(program.centsFrom(wrongAt, 0.1, wrongAn), 0.0, 25.0) << "first the clicked note";
-    EXPECT_NEAR(program.centsFrom(wrongAt, 0.75, second.getAn()), 0.0, 25.0) << "then the right note";
+    const std::size_t wrongSounds = program.onsetFrom(wrongAt);
+    EXPECT_NEAR(program.centsFrom(wrongSounds, 0.1, wrongAn), 0.0, 25.0) << "first the clicked note";
+    EXPECT_NEAR(program.centsFrom(wrongSounds, 0.75, second.getAn()), 0.0, 25.0) << "then the right note";
 }
 
 } // namespace

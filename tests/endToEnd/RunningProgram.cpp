@@ -122,6 +122,15 @@ std::size_t RunningProgram::framesRendered() const {
     return static_cast<std::size_t>(SoundEngine::instance().framesRendered());
 }
 
+std::size_t RunningProgram::onsetFrom(std::size_t frame) const {
+    constexpr float AUDIBLE = 0.01F;
+    const std::vector<float> played = recording();
+    for (std::size_t at = frame; at < played.size(); ++at)
+        if (std::abs(played[at]) > AUDIBLE)
+            return at;
+    return frame;
+}
+
 double RunningProgram::centsFrom(std::size_t frame, double fromSeconds, int an) const {
     const std::vector<float> played = recording();
     const auto start = frame + static_cast<std::size_t>(fromSeconds * rate());

@@ -58,6 +58,9 @@ public:
     std::size_t framesRendered() const;
     /// The pitch heard `fromSeconds` after `frame`, as a distance in cents from the note `an`.
     double centsFrom(std::size_t frame, double fromSeconds, int an) const;
+    /// The first frame from `frame` on where sound is heard: a press answered late on a busy machine starts its
+    /// sound later than the frame counted at the press. `frame` itself when something is still sounding there.
+    std::size_t onsetFrom(std::size_t frame) const;
 
     /// How far a quiz window's progress bar reaches as drawn, along its middle row.
     static int barWidth(const ProgressCanvas& bar);

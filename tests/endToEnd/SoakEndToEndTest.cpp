@@ -22,8 +22,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -149,6 +151,35 @@ private:
     QElapsedTimer since;
 };
 
+/// Prints the marker when a Quit item is about to be chosen, whether at the end or by random input in an open
+/// menu. It watches the input that chooses an item rather than the item's signal: Quit ends the process from
+/// the program's own handler of that signal, before any handler connected later could run.
+class QuitWatch : public QObject {
+public:
+    QuitWatch() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(receiver);
+        if (menu && choosesQuit(*menu, *event))
+            say(QString::fromLatin1(QUIT_MARKER));
+        return false;
+    }
+
+private:
+    static bool choosesQuit(const QMenu& menu, const QEvent& event) {
+        const QAction* action = nullptr;
+        if (event.type() == QEvent::MouseButtonRelease) {
+            action = menu.actionAt(static_cast<const QMouseEvent&>(event).position().toPoint());
+        } else if (event.type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent&>(event).key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)
+                action = menu.activeAction();
+        }
+        return action && action->isEnabled() && action->text() == QStringLiteral("Quit");
+    }
+};
+
 /// A leaf of some window's menu bar, with the menus that lead to it.
 struct MenuItem {
     QPointer<QMenuBar> bar;
@@ -217,7 +248,6 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < seconds * 1000LL) {
-            hookQuit();
             randomAction();
             QTest::qWait(static_cast<int>(random.bounded(20, 250)));
         }
@@ -367,18 +397,6 @@ private:
             popup->close();
     }
 
-    /// Every Quit item prints the marker when chosen, whether at the end or by a random key in an open menu.
-    void hookQuit() {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            for (QAction* action : window->findChildren<QAction*>()) {
-                if (action->text() == QStringLiteral("Quit") && !quitItems.contains(action)) {
-                    quitItems.insert(action);
-                    QObject::connect(action, &QAction::triggered, [] { say(QString::fromLatin1(QUIT_MARKER)); });
-                }
-            }
-        }
-    }
-
     void quit() {
         watchdog.doing(QStringLiteral("Quit"));
         for (int tries = 0; tries < 5; ++tries) {
@@ -391,7 +409,6 @@ private:
                 QTest::qWait(1000);
                 continue;
             }
-            hookQuit();
             for (const MenuItem& item : menuItems()) {
                 if (item.path.back()->text() == QStringLiteral("Quit") && choose(item))
                     QTest::qWait(20000); // the closing sound plays, then the process ends
@@ -416,9 +433,9 @@ private:
     QRandomGenerator random;
     Watchdog watchdog;
     DialogDismisser dismisser;
+    QuitWatch quitWatch;
     std::set<QString> seen;
     std::set<QString> chosen;
-    std::set<QAction*> quitItems;
     int actions = 0;
 };
 

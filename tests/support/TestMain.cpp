@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     setDefault("QT_QPA_PLATFORM", "offscreen");
 #endif
     setDefault("SDL_AUDIODRIVER", "dummy");
+    // With no session bus named, libdbus starts one for the X display (dbus-launch) the first time Qt looks for
+    // a desktop service. That daemon outlives the test and keeps its output pipe open, so ctest waits for it
+    // until the timeout. Tests use no desktop services: name a bus that is not there.
+    setDefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/strumvalen-test-bus");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::tempPath() + QStringLiteral("/strumvalen-xdg-%1").arg(getuid());
         QDir().mkpath(runtime);

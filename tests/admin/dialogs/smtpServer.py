@@ -68,12 +68,13 @@ def serve_old(port):
                     in_data = True
                     connection.sendall(b"354 go on\r\n")
                 elif verb == b"QUIT":
+                    # Recorded before the reply: the client may read the record as soon as it hears "221".
+                    with open(record, "a") as out:
+                        out.write(json.dumps({"raw": base64.b64encode(raw).decode()}) + "\n")
                     connection.sendall(b"221 bye\r\n")
                     break
                 else:
                     connection.sendall(b"250 ok\r\n")
-            with open(record, "a") as out:
-                out.write(json.dumps({"raw": base64.b64encode(raw).decode()}) + "\n")
 
 
 def main():
