@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -120,6 +121,19 @@ int RunningProgram::rate() const {
 
 std::size_t RunningProgram::framesRendered() const {
     return static_cast<std::size_t>(SoundEngine::instance().framesRendered());
+}
+
+bool RunningProgram::waitForQuiet(int timeoutMs) const {
+    const auto tail = static_cast<std::size_t>(rate() / 10);
+    return QTest::qWaitFor(
+        [&] {
+            const std::vector<float> played = recording();
+            if (played.size() < tail)
+                return false;
+            return std::all_of(played.end() - static_cast<std::ptrdiff_t>(tail), played.end(),
+                               [](float sample) { return std::abs(sample) < 0.02f; });
+        },
+        timeoutMs);
 }
 
 double RunningProgram::centsFrom(std::size_t frame, double fromSeconds, int an) const {
