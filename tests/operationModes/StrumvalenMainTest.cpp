@@ -262,16 +262,15 @@ TEST_F(StrumvalenMainTest, ShowAndHideSkipMissingInstruments) {
     main.flipPrefs(2, 0, false);
     EXPECT_TRUE(main.getSheetMusic() != nullptr);
     EXPECT_FALSE(main.isProcessingAllowed()); // the log-on waits for a complete set of windows
-    StrumvalenMain::setOctave(true);
 }
 
 TEST_F(StrumvalenMainTest, FlipPrefsAppliesHandThenSoundThenOctaveNumbers) {
     StrumvalenMain& main = startUp();
     main.flipPrefs(2, 0, false);
     EXPECT_EQ(log.calls, (QStringList{QStringLiteral("fretboard: hand 2"), QStringLiteral("fretboard: sound 0")}));
-    EXPECT_FALSE(StrumvalenMain::getOctave());
+    EXPECT_FALSE(main.getOctave());
     main.flipPrefs(1, 1, true);
-    EXPECT_TRUE(StrumvalenMain::getOctave());
+    EXPECT_TRUE(main.getOctave());
 }
 
 TEST_F(StrumvalenMainTest, LoggingOffReturnsToExploreMusicAndGreysTheUsersEntries) {
@@ -298,6 +297,9 @@ using StrumvalenMainDeathTest = StrumvalenMainTest;
 
 TEST_F(StrumvalenMainDeathTest, QuitEndsTheProcessWithStatusZeroAfterItsPause) {
     StrumvalenMain& main = startUp();
+    // The child is a fork of this many-threaded process, where the leak check cannot stop the other threads;
+    // the end-to-end Quit tests and the soak make that check in a process of their own.
+    qunsetenv("STRUMVALEN_LEAK_CHECK_AT_QUIT");
     EXPECT_EXIT(
         {
             main.processFile(QStringLiteral("Quit"));
