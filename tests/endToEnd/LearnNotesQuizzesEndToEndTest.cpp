@@ -113,7 +113,7 @@ TEST(LearnHarmonicsEndToEndTest, HarmonicPlaceAnswersAndSoundsAnOctaveAboveTheWr
     ASSERT_EQ(group->getNumberNotes(), 1);
     EXPECT_EQ(group->getNNOAt(0)->getFn(), question.getFn());
     EXPECT_EQ(program.staff().getInputMode(), NoteOcc::HARMONIC);
-    QTest::qWait(2600); // the question's own sound dies away
+    ASSERT_TRUE(program.waitForQuiet()); // the question's own sound dies away
 
     ASSERT_TRUE(pointAt(program, question));
     const std::size_t pressedAt = program.framesRendered();
@@ -129,7 +129,7 @@ TEST(LearnHarmonicsEndToEndTest, HarmonicPlaceAnswersAndSoundsAnOctaveAboveTheWr
 TEST(PerfectPitchEndToEndTest, StaffStaysEmptyUntilTheClickThenShowsTheNote) {
     RunningProgram program;
     ASSERT_TRUE(program.waitForMainWindows());
-    QTest::qWait(1500); // the start-up sound dies away
+    ASSERT_TRUE(program.waitForQuiet()); // the start-up sound dies away
     const std::size_t chosenAt = program.framesRendered();
     LearnNotesMode* quiz = chooseQuiz(program, QStringLiteral("Perfect Pitch"));
     ASSERT_NE(quiz, nullptr);
@@ -177,7 +177,7 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
         ASSERT_TRUE(pointAt(program, *quiz->getTonic()));
         ASSERT_TRUE(XInput::click());
         ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::NEED_CLICK; }, 5000));
-        QTest::qWait(1500); // the answer's sounds die away
+        ASSERT_TRUE(program.waitForQuiet()); // the answer's sounds die away
         presentedAt = program.framesRendered();
         ASSERT_TRUE(XInput::click());
         ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::JUST_QUERIED; }, 5000));
