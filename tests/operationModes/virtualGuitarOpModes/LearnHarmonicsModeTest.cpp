@@ -24,13 +24,7 @@ using quiztest::QuizRig;
 
 class LearnHarmonicsModeTest : public ::testing::Test {
 protected:
-    LearnHarmonicsModeTest() {
-        rig.listener.mode = &mode;
-        mode.seedRandom(5);
-        mode.createTestBlobs(200, 4);
-        mode.clear();
-        mode.reinit();
-    }
+    LearnHarmonicsModeTest() { rig.start(mode, 5, 200, 4); }
 
     const NoteOcc& question() const { return *mode.getQuestion(); }
     /// The fretboard's harmonic place of a pool entry.

@@ -21,13 +21,7 @@ using quiztest::QuizRig;
 
 class PerfectPitchModeTest : public ::testing::Test {
 protected:
-    PerfectPitchModeTest() {
-        rig.listener.mode = &mode;
-        mode.seedRandom(9);
-        mode.createTestBlobs(300, 5);
-        mode.clear();
-        mode.reinit();
-    }
+    PerfectPitchModeTest() { rig.start(mode, 9, 300, 5); }
 
     const NoteOcc& question() const { return *mode.getQuestion(); }
     void answerRight() { rig.clickOn(question()); }

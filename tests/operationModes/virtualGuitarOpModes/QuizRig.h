@@ -119,6 +119,16 @@ struct QuizRig {
             clock.emplace(log);
     }
 
+    /// Hands the instruments' reports to `mode` and starts its first run from a fixed seed, with `records` quiz
+    /// records from `recordBase`.
+    template <typename QuizMode> void start(QuizMode& mode, unsigned seed, int recordBase, int records) {
+        listener.mode = &mode;
+        mode.seedRandom(seed);
+        mode.createTestBlobs(recordBase, records);
+        mode.clear();
+        mode.reinit();
+    }
+
     /// Moves onto string `s` at fret `f`, presses and releases there, as the student does.
     void click(int s, int f) {
         guitar.doMouseMove(s, f);

@@ -23,13 +23,7 @@ using quiztest::QuizRig;
 
 class RelativePitchModeTest : public ::testing::Test {
 protected:
-    RelativePitchModeTest() {
-        rig.listener.mode = &mode;
-        mode.seedRandom(13);
-        mode.createTestBlobs(400, 6);
-        mode.clear();
-        mode.reinit();
-    }
+    RelativePitchModeTest() { rig.start(mode, 13, 400, 6); }
 
     const NoteOcc& question() const { return *mode.getQuestion(); }
     const NoteOcc& tonic() const { return *mode.getTonic(); }
