@@ -296,10 +296,11 @@ TEST_F(StrumvalenMainTest, LoggingOffReturnsToExploreMusicAndGreysTheUsersEntrie
 using StrumvalenMainDeathTest = StrumvalenMainTest;
 
 TEST_F(StrumvalenMainDeathTest, QuitEndsTheProcessWithStatusZeroAfterItsPause) {
-    StrumvalenMain& main = startUp();
-    // The child is a fork of this many-threaded process, where the leak check cannot stop the other threads;
-    // the end-to-end Quit tests and the soak make that check in a process of their own.
+    // A plain fork of this many-threaded process can hang in the child; the child runs the test anew instead.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The leak check at Quit is made by the end-to-end Quit tests and the soak, each in a process of its own.
     qunsetenv("STRUMVALEN_LEAK_CHECK_AT_QUIT");
+    StrumvalenMain& main = startUp();
     EXPECT_EXIT(
         {
             main.processFile(QStringLiteral("Quit"));
