@@ -151,9 +151,10 @@ public:
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
     QString getAcName(int string, int an, int type) const;
-    /// Has every note and harmonic sample of the fretboard decoded in the background, so no press waits for a
-    /// file.
-    void prefetchSamples() const;
+    /// Has the samples of every place the fretboard takes now (its notes, or its harmonics) decoded in the
+    /// background, so no press waits for a file; from then on, a switch of the input does the same for the
+    /// places it brings.
+    void prefetchSamples();
     /// The occurrence that sounds for `note`: the selected mouse place, a placed note, one sounded before, or
     /// else the note's place, remembered as sounded.
     GuitarNoteOcc* findPlayingNoteOcc(const NoteOcc& note);
@@ -277,6 +278,7 @@ private:
     bool showAllEquivalentNotes = true;
     bool soundModeOn;
     int inputMode = NoteOcc::REGULAR;
+    bool prefetching = false; // prefetchSamples was called: prefetch again when the input changes
     std::vector<std::array<GnoPtr, NUM_HARM_PER_STRING>> naturalHarmonics;
     std::vector<GnoList> GNOcache;
     std::vector<GnoList> fretted;

@@ -154,6 +154,8 @@ void VirtualGuitar::setInputMode(int type) {
     clearAll();
     inputMode = type;
     leaveOnly(notesCbmi, type == NoteOcc::REGULAR ? 0 : 1);
+    if (prefetching)
+        prefetchSamples();
 }
 
 void VirtualGuitar::lockNotes(int type) {
