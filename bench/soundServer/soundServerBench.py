@@ -401,8 +401,10 @@ class Session:
         found = self.run(["xdotool", "search", "--onlyvisible", "--name", title]).split()
         if not found:
             return None
-        geometry = dict(line.split("=") for line in
-                        self.run(["xdotool", "getwindowgeometry", "--shell", found[0]]).split())
+        geometry = dict(line.split("=", 1) for line in
+                        self.run(["xdotool", "getwindowgeometry", "--shell", found[0]]).split() if "=" in line)
+        if not all(key in geometry for key in ("X", "Y", "WIDTH", "HEIGHT")):
+            return None  # it closed meanwhile
         return {key: int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")}
 
 
@@ -423,22 +425,10 @@ def summary(values, unit, digits=1):
     return text
 
 
-def one_run(session, args, results, run):
-    spots = fretboard_spots()
-    log("[%s run %d] starting the program" % (session.server, run))
-    program, window = session.start_program()
+def idle_and_parked(session, results, program, parked_at, park_spot):
+    """The idle spell and the press after the pointer has rested 60 s; returns the recorder, running, and the
+    press."""
     pointer = session.pointer
-    park_spot = (2, 5)
-    park = place_on_screen(window, spots[park_spot[0]][park_spot[1]])
-    away = (1020, 764)  # a corner of the screen no window of the program covers
-    pointer.move(*park)
-    parked_at = time.monotonic()
-    time.sleep(3.0)
-    results["rss"].append(resident_mib(program.pid))
-    libraries, names = sound_libraries(program.pid)
-    results["rss_sound_libraries"].append(libraries)
-    results["libraries"] = names
-
     # The idle close: the program's stream leaves the server.
     closed = None
     while time.monotonic() - parked_at < 40:
@@ -471,6 +461,31 @@ def one_run(session, args, results, run):
     time.sleep(0.3)
     pointer.button(False)
     time.sleep(3.0)
+    return recorder, presses
+
+
+def one_run(session, args, results, run):
+    spots = fretboard_spots()
+    log("[%s run %d] starting the program" % (session.server, run))
+    program, window = session.start_program()
+    pointer = session.pointer
+    park_spot = (2, 5)
+    park = place_on_screen(window, spots[park_spot[0]][park_spot[1]])
+    away = (1020, 764)  # a corner of the screen no window of the program covers
+    pointer.move(*park)
+    parked_at = time.monotonic()
+    time.sleep(3.0)
+    results["rss"].append(resident_mib(program.pid))
+    libraries, names = sound_libraries(program.pid)
+    results["rss_sound_libraries"].append(libraries)
+    results["libraries"] = names
+
+    if args.presses_only:
+        recorder = Recorder(session.processes, session.env, session.rate)
+        time.sleep(2.0)
+        presses = []
+    else:
+        recorder, presses = idle_and_parked(session, results, program, parked_at, park_spot)
 
     # Entered: the pointer leaves, the device closes, the pointer comes onto a place and presses it.
     for i in range(args.entries):
@@ -515,6 +530,7 @@ def one_run(session, args, results, run):
             continue
         latency, frame = found
         results[kind].append(latency)
+        start = None
         if was_closed is not None:
             results[kind + "_closed"].append(was_closed)
         if kind != "open":
@@ -523,7 +539,8 @@ def one_run(session, args, results, run):
             if start is not None:
                 results[kind + "_start_ms"].append(start[0])
                 results[kind + "_match"].append(start[1])
-        log("  %s press on string %d fret %d: %.1f ms" % (kind, spot[0] + 1, spot[1], latency))
+        log("  %s press on string %d fret %d: %.1f ms%s" % (kind, spot[0] + 1, spot[1], latency, "" if start is None
+            else ", starting %.1f ms into its file (correlation %.3f)" % start))
     session.processes.stop(program)
 
 
@@ -540,7 +557,7 @@ def bench(server, args):
         print("== %s (null sink at %d Hz; the program's sound libraries: %s)" % (
             server, session.rate, " ".join(results.get("libraries", []))))
     print("  RSS 3 s after start-up:          %s" % summary(results["rss"], "MiB"))
-    print("      of it the sound libraries:   %s" % summary(results["rss_sound_libraries"], "MiB"))
+    print("      of it the sound output's libraries and shared buffers: %s" % summary(results["rss_sound_libraries"], "MiB"))
     print("  idle close after the pointer rests: %s" % summary(results["close_after_rest"], "s"))
     print("  idle CPU over 30 s, program:     %s" % summary(results["idle_program"], "% of a core", 2))
     print("  idle CPU over 30 s, sound server: %s" % summary(results["idle_server"], "% of a core", 2))
@@ -566,6 +583,8 @@ def main():
     parser.add_argument("--reach", type=int, default=150, help="ms from the pointer's arrival to the press")
     parser.add_argument("--program", default=os.path.join(REPO, "build-bench", "program"),
                         help="the built program folder (copied for each run)")
+    parser.add_argument("--presses-only", action="store_true",
+                        help="leave out the idle spell and the parked press (about 90 s per run)")
     parser.add_argument("--keep", help="a folder to keep each run's recording in (.npz), to look at later")
     parser.add_argument("--display", help="X display to start (default: the first free from :90)")
     args = parser.parse_args()
