@@ -8,6 +8,7 @@
 #include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/fretboard/FretboardSizes.h"
 
 #include <QPoint>
 #include <QString>
@@ -38,9 +39,12 @@ class VirtualGuitar : public NoteZoneInstrument,
                       public ControlledFretboard {
 public:
     static constexpr int RIGHT_HANDED = 1, LEFT_HANDED = 0;
-    static constexpr int LARGE_WIDTH = 1000, LARGE_HEIGHT = 230;
-    static constexpr int MEDIUM_WIDTH = 800, MEDIUM_HEIGHT = 184;
-    static constexpr int SMALL_WIDTH = 600, SMALL_HEIGHT = 138;
+    static constexpr int LARGE_WIDTH = FretboardSizes::table[FretboardSizes::LARGE].width,
+                         LARGE_HEIGHT = FretboardSizes::table[FretboardSizes::LARGE].height;
+    static constexpr int MEDIUM_WIDTH = FretboardSizes::table[FretboardSizes::MEDIUM].width,
+                         MEDIUM_HEIGHT = FretboardSizes::table[FretboardSizes::MEDIUM].height;
+    static constexpr int SMALL_WIDTH = FretboardSizes::table[FretboardSizes::SMALL].width,
+                         SMALL_HEIGHT = FretboardSizes::table[FretboardSizes::SMALL].height;
     // Hand positions: the fret at which the hand sits.
     static constexpr int OPEN_POSITION = 0, POSITION_I = 1, POSITION_II = 2, POSITION_III = 3, POSITION_IV = 4,
                          POSITION_V = 5, POSITION_VI = 6, POSITION_VII = 7, POSITION_VIII = 8, POSITION_IX = 9,
@@ -69,7 +73,7 @@ public:
     using DrawingFactory =
         std::function<std::unique_ptr<FrettedDrawing>(VirtualGuitar& guitar, int width, int height, int handed)>;
 
-    /// The controller builds it with width 1000, 800 or 600 (height 230, 184, 138), 6 strings, 19 frets, the
+    /// The controller builds it at one of the `FretboardSizes`, with 6 strings, 19 frets, the
     /// standard tuning, C major, right-handed, "samples/Melkin", ".au" and sound on.
     VirtualGuitar(NoteZoneListener& controller, int width, int height, int numStrings, int numFrets, int tuningType,
                   const Scale& scale, int handed, const QString& baseSoundDir, const QString& soundExtension,
