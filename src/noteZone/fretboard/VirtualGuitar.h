@@ -148,9 +148,9 @@ public:
     std::shared_ptr<GuitarNoteOcc> noteOcc2GNO(const NoteOcc& note);
     /// The natural harmonic `harmonic` (0..7) of a string, as the table holds it.
     const GuitarNoteOcc& getNaturalHarmonic(int string, int harmonic) const;
-    /// The instrument histogram as computed from the tuning and the harmonic table.
-    InstrumentHistogram getSIH();
-    InstrumentHistogram computeInstrumentHistogram() const;
+    /// The instrument histogram, computed from the tuning, the frets and the harmonic table (for the standard
+    /// guitar: an 40..83 for fretted notes and for natural harmonics).
+    InstrumentHistogram getSIH() const;
 
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
