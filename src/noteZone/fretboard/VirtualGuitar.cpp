@@ -28,10 +28,9 @@ constexpr int MAX_STRINGS = 6;
 VirtualGuitar::VirtualGuitar(NoteZoneListener& controller, int drawingWidth, int drawingHeight, int strings, int frets,
                              int tuning, const Scale& initialScale, int hand, const QString& soundDir,
                              const QString& extension, bool soundOn, const DrawingFactory& makeDrawing)
-    : mainControl(controller), width(drawingWidth), height(drawingHeight), handed(hand),
+    : NoteZoneInstrument(controller), width(drawingWidth), height(drawingHeight), handed(hand),
       numStrings(std::clamp(strings, 1, MAX_STRINGS)), numFrets(std::max(frets, 0)),
       tuningType(std::clamp(tuning, STANDARD_TUNING, DROPPED_D_TUNING)), scale(initialScale), soundModeOn(soundOn),
-      mousyNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false), tmpNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false),
       baseSoundDir(soundDir), soundExtension(extension) {
     GNOcache.assign(static_cast<std::size_t>(numStrings), GnoList(static_cast<std::size_t>(numFrets) + 1));
     naturalHarmonics.resize(static_cast<std::size_t>(numStrings));

@@ -163,19 +163,9 @@ public:
     GuitarNoteOcc* findPlayingNoteOcc(const NoteOcc& note);
     void setSoundModeOn(bool on);
 
-    // Mouse, called by the canvas with canvas coordinates.
-    void doMouseDown(int x, int y, int pressCode);
-    void doMouseDrag(int x, int y);
-    void doMouseUp(int x, int y);
-    void doMouseMove(int x, int y);
-    void doMouseEnter(int x, int y);
-    void doMouseExit(int x, int y);
+    // Mouse.
     /// The hit test: `target` becomes the note at canvas point (x, y) for the current input type.
-    void pointToNoteOcc(int x, int y, NoteOcc& target);
-    /// Runs the hit test and moves the mouse occurrence when it reaches another place; true when it moved.
-    bool possiblyMoveNoteOcc(int x, int y);
-    /// The zone's mouse occurrence, which every report passes.
-    NoteOcc* getMouseNoteOcc() { return &mousyNoteOcc; }
+    void pointToNoteOcc(int x, int y, NoteOcc& target) override;
     /// The placed notes, string by string from the first string.
     std::vector<const GuitarNoteOcc*> getPlacedNotes() const;
     /// The places the mouse marker is drawn on, string by string from the first string.
@@ -265,7 +255,6 @@ private:
     void applySize(int newWidth);
     void applyHand(int hand);
 
-    NoteZoneListener& mainControl;
     QWidget* guitarFrame = nullptr; // the window comes with the fretboard's drawing
     int width;
     int height;
@@ -284,8 +273,6 @@ private:
     std::vector<GnoList> fretted;
     std::vector<GnoList> mouseGNO;
     GnoList playingOnly;
-    NoteOcc mousyNoteOcc;
-    NoteOcc tmpNoteOcc;
     QPoint tmpStringFret;
     QString baseSoundDir;
     QString soundExtension;
