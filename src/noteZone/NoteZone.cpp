@@ -58,7 +58,7 @@ bool NoteZone::possiblyMoveNoteOcc(int x, int y) {
     return true;
 }
 
-void NoteZone::doMouseDown(int x, int y, int pressCode) {
+void NoteZone::doMouseDown(int x, int y, PressCode pressCode) {
     possiblyMoveNoteOcc(x, y);
     mainControl.processDown(this, &mousyNoteOcc, pressCode);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "noteZone/NoteOcc.h"
+#include "noteZone/PressCode.h"
 
 #include <QColor>
 #include <QPoint>
@@ -56,7 +57,7 @@ public:
     // pointer (`possiblyMoveNoteOcc`); then the controller hears of it, always with this zone and its mouse
     // occurrence: a press (with its press code), a release and an entry always, a drag or a move only when the
     // pointer reached another note, an exit with the note the pointer left.
-    void doMouseDown(int x, int y, int pressCode);
+    void doMouseDown(int x, int y, PressCode pressCode);
     void doMouseDrag(int x, int y);
     void doMouseUp(int x, int y);
     void doMouseMove(int x, int y);

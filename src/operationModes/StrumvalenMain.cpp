@@ -101,7 +101,7 @@ void StrumvalenMain::allowProcessing() {
     allowProc = true;
 }
 
-void StrumvalenMain::processDown(NoteZone* zone, NoteOcc* occ, int pressCode) {
+void StrumvalenMain::processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) {
     if (modeInUse && allowProc)
         modeInUse->processDown(zone, occ, pressCode);
 }

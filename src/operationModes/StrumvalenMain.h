@@ -43,7 +43,7 @@ public:
     /// Lets note events through to the mode in use; once on, it stays on.
     void allowProcessing();
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void processDrag(NoteZone* zone, NoteOcc* occ) override;
     void processUp(NoteZone* zone, NoteOcc* occ) override;
     void processMove(NoteZone* zone, NoteOcc* occ) override;

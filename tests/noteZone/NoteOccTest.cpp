@@ -125,7 +125,7 @@ TEST(NoteZoneTest, WithoutAHitTestTheMouseNoteStaysAndOnlyPressReleaseEnterAndEx
     NoteZone zone(listener);
     zone.doMouseEnter(5, 5);
     zone.doMouseMove(50, 9);
-    zone.doMouseDown(50, 9, 2);
+    zone.doMouseDown(50, 9, PressCode::PLACE);
     zone.doMouseDrag(70, 9);
     zone.doMouseUp(70, 9);
     zone.doMouseExit(900, 9);
