@@ -68,7 +68,6 @@ int MainClass::main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Strumvalen Guitar"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    runningHosted = false;
     ac = new AppClass(nullptr, false);
     // A program that failed to build its windows would otherwise linger invisibly with no way to quit it.
     if (!startController())
@@ -76,11 +75,9 @@ int MainClass::main(int argc, char** argv) {
     return QApplication::exec();
 }
 
-void MainClass::init(QWidget* host) {
-    runningHosted = true;
+bool MainClass::init(QWidget* host) {
     ac = new AppClass(host, true);
-    if (!startController())
-        std::exit(1);
+    return startController();
 }
 
 void MainClass::destroy() {

@@ -12,13 +12,13 @@ public:
     /// Standalone start; the command-line arguments are only for the toolkit. Returns the exit status.
     static int main(int argc, char** argv);
 
-    /// Embedded start: `host` is the component the program is hosted in. Needs a running QApplication.
-    static void init(QWidget* host);
+    /// Embedded start: `host` is the component the program is hosted in. Needs a running QApplication. A
+    /// failure is printed and returned: the host's process goes on.
+    static bool init(QWidget* host);
 
     /// Embedded shut-down: saves the logged-on student's progress.
     static void destroy();
 
-    static inline bool runningHosted = false;
     static inline AppClass* ac = nullptr;
     static inline StrumvalenMain* mainControl = nullptr;
 

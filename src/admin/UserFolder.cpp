@@ -14,6 +14,13 @@ const QString LOCK_RESOURCE = QStringLiteral("users/namFile.lock");
 /// How long a change waits for another copy of the program to finish its own.
 constexpr int LOCK_WAIT_MS = 10'000;
 
+/// How old a lock file must be before a copy of the program may take it over. A copy killed after creating
+/// the lock file but before writing its process id into it leaves an empty file, which cannot be shown to
+/// be dead and is taken over only at this age (Qt's own default, 30 s, is longer than anyone waits). A copy
+/// that is alive holds an flock() on its lock file from just after creating it, and a lock file is only
+/// taken away when that flock can be had, so a live lock held longer than this is still respected.
+constexpr int STALE_LOCK_MS = 2'000;
+
 } // namespace
 
 const QString UserFolder::LIST_RESOURCE = QStringLiteral("users/namFile");
@@ -76,6 +83,7 @@ std::unique_ptr<QLockFile> UserFolder::lock() const {
     if (!makeFolder())
         return nullptr;
     auto held = std::make_unique<QLockFile>(path(LOCK_RESOURCE));
+    held->setStaleLockTime(STALE_LOCK_MS);
     if (!held->tryLock(LOCK_WAIT_MS))
         return nullptr;
     return held;

@@ -57,7 +57,8 @@ public:
 
     /// Holds the folder's lock (created with the folder if need be) until the result is destroyed; nullptr
     /// when the lock could not be had within a few seconds. A lock left by a copy of the program that died
-    /// is taken over.
+    /// is taken over: at once when it names a process that is gone, after two seconds when the copy died
+    /// before it could name itself in it.
     std::unique_ptr<QLockFile> lock() const;
 
 private:

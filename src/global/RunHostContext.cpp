@@ -1,5 +1,6 @@
 #include "global/RunHostContext.h"
 
+#include "global/sound/SilentClip.h"
 #include "global/sound/SoundEngine.h"
 
 #include <QImageReader>
@@ -24,8 +25,7 @@ QList<QWidget*> RunHostContext::getComponents() const {
 std::shared_ptr<AudioClip> RunHostContext::getAudioClip(const QString& location) {
     if (auto clip = SoundEngine::instance().clipFor(location))
         return clip;
-    // The silent clip is this context; nobody owns it through the pointer.
-    return std::shared_ptr<AudioClip>(std::shared_ptr<AudioClip>{}, this);
+    return std::make_shared<SilentClip>();
 }
 
 QImage RunHostContext::getImage(const QString& location) const {

@@ -11,9 +11,8 @@
 
 class QWidget;
 
-/// The one host context of a standalone run. It loads pictures and clips for the locator and is also
-/// the silent clip handed out for a sound that cannot play, so callers never test for a missing clip.
-class RunHostContext : public AudioClip {
+/// The one host context of a standalone run. It loads pictures and clips for the locator.
+class RunHostContext {
 public:
     static RunHostContext& instance();
 
@@ -21,7 +20,7 @@ public:
     QWidget* getComponent(const QString& name) const;
     QList<QWidget*> getComponents() const;
 
-    /// A clip for the sound file at `location`; the silent context itself when it cannot be decoded.
+    /// A clip for the sound file at `location`; a silent one when there is no sound engine to play it.
     std::shared_ptr<AudioClip> getAudioClip(const QString& location);
 
     /// The picture at `location`, a null QImage when it cannot be read.
@@ -30,10 +29,6 @@ public:
     void showDocument(const QString&) {}
     void showDocument(const QString&, const QString&) {}
     void showStatus(const QString&) {}
-
-    void play() override {}
-    void loop() override {}
-    void stop() override {}
 
 private:
     RunHostContext() = default;

@@ -57,6 +57,33 @@ inline constexpr std::array<QLatin1String, 8> LEARN_NOTES_ACCIDENTALS{
     QLatin1String("Only Double Flats"),
 };
 
+/// The accidental item of the quizzes that ask each fretboard place once, as the fretboard spells it in the key.
+inline constexpr QLatin1String CHROMATIC_IN_KEY{"Chromatic in Key"};
+
+// Learn Harmonics: its positions (also the names of its four quizzes) and accidental items. Its String menu has
+// Learn Notes' items.
+inline constexpr std::array<QLatin1String, 4> LEARN_HARMONICS_POSITIONS{
+    QLatin1String("Open Position to V"), QLatin1String("Position VII to XII"), QLatin1String("Position XII to XIX"),
+    QLatin1String("Whole Fretboard")};
+inline constexpr std::array<QLatin1String, 3> LEARN_HARMONICS_ACCIDENTALS{CHROMATIC_IN_KEY, LEARN_NOTES_ACCIDENTALS[1],
+                                                                          LEARN_NOTES_ACCIDENTALS[2]};
+
+// Perfect Pitch: its positions (also the names of its five quizzes) and accidental items. Its String menu has
+// Learn Notes' items.
+inline constexpr QLatin1String OPEN_STRINGS{"Open Strings"};
+inline constexpr std::array<QLatin1String, 5> PERFECT_PITCH_POSITIONS{
+    OPEN_STRINGS, LEARN_NOTES_POSITIONS[0], LEARN_NOTES_POSITIONS[1], LEARN_NOTES_POSITIONS[2],
+    LEARN_NOTES_POSITIONS[3]};
+/// Also Relative Pitch's.
+inline constexpr std::array<QLatin1String, 2> EAR_ACCIDENTALS{LEARN_NOTES_ACCIDENTALS[0], CHROMATIC_IN_KEY};
+
+// Relative Pitch: its Position menu has Learn Notes' items; its String menu holds its six quizzes, an item's
+// index being how many strings the tonic may lie from the question note (5: any string).
+inline constexpr std::array<QLatin1String, 6> RELATIVE_PITCH_QUIZZES{
+    QLatin1String("QUIZ...On Same String"),      QLatin1String("QUIZ...Within One String"),
+    QLatin1String("QUIZ...Within Two Strings"),  QLatin1String("QUIZ...Within Three Strings"),
+    QLatin1String("QUIZ...Within Four Strings"), QUIZ_ON_ALL_STRINGS};
+
 // The interval quizzes: the Interval menu, and its items (an item's index is its quiz). Their Position menu has
 // Learn Notes' items.
 inline constexpr QLatin1String INTERVAL_MENU{"Interval"};

@@ -7,6 +7,7 @@
 #include "operationModes/CommandLabels.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
+#include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,6 +39,13 @@ void Mode::processScaleChange(NoteZone*, Scale*) {}
 void Mode::processInputTypeChange(NoteZone*, int) {}
 void Mode::setRequiredSheetSize() {}
 void Mode::setVisible(bool) {}
+
+void Mode::showOctaveNumbers(bool wanted) {
+    if (!padre)
+        return;
+    for (NoteCanvas* names : padre->findChildren<NoteCanvas*>())
+        names->setOctaveNumbersWanted(wanted);
+}
 void Mode::actionPerformed(const QString&) {}
 void Mode::doAction(const QString&) {}
 void Mode::prefMoreInfo(bool) {}

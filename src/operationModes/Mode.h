@@ -60,6 +60,8 @@ public:
 
     /// Shows or hides the mode's window.
     virtual void setVisible(bool visible);
+    /// Passes the student's preference for octave digits to the note names shown in this mode's window.
+    void showOctaveNumbers(bool wanted);
 
     /// A menu entry or button of the mode's own was chosen; `command` is its label.
     virtual void actionPerformed(const QString& command);

@@ -17,7 +17,10 @@
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
+#include "operationModes/virtualGuitarOpModes/LearnHarmonicsMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+#include "operationModes/virtualGuitarOpModes/PerfectPitchMode.h"
+#include "operationModes/virtualGuitarOpModes/RelativePitchMode.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,6 +41,9 @@ const std::map<QString, ModeFactory>& modeFactories() {
         {QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), &CalculatorMode::create},
         {QString(CommandLabels::MODES[Mode::EXPLORE_CHORDS_ID]), &ExploreChordsMode::create},
         {QString(CommandLabels::MODES[Mode::LEARN_NOTES_ID]), &LearnNotesMode::create},
+        {QString(CommandLabels::MODES[Mode::LEARN_HARMONICS_ID]), &LearnHarmonicsMode::create},
+        {QString(CommandLabels::MODES[Mode::PERFECT_PITCH_ID]), &PerfectPitchMode::create},
+        {QString(CommandLabels::MODES[Mode::RELATIVE_PITCH_ID]), &RelativePitchMode::create},
         {QString(CommandLabels::MODES[Mode::INTERVAL_NAMES_ID]), &IntervalMode::create},
         {QString(CommandLabels::MODES[Mode::INTERVAL_NOTATION_ID]), &IntervalMode::create},
         {QString(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]), &IntervalMode::create},

@@ -218,7 +218,11 @@ void StrumvalenMain::flipPrefs(int hand, int sound, bool useOctaveNumbers) {
         virtualGuitar->prefHand(hand);
         virtualGuitar->prefSound(sound);
     }
-    setOctave(useOctaveNumbers);
+    useOctave = useOctaveNumbers;
+    for (const ModeEntry& entry : modeTable) {
+        if (Mode* mode = (this->*entry.field).get())
+            mode->showOctaveNumbers(useOctave);
+    }
 }
 
 void StrumvalenMain::doIconf() {
@@ -266,8 +270,10 @@ void StrumvalenMain::processModeChange(const QString& label) {
         if (label != CommandLabels::MODES[static_cast<size_t>(entry.id)])
             continue;
         std::unique_ptr<Mode>& field = this->*entry.field;
-        if (!field)
+        if (!field) {
             field = parts->makeMode(*this, label, entry.intervalType);
+            field->showOctaveNumbers(useOctave);
+        }
         modeInUse = field.get();
         if (entry.quizBase != 0)
             modeInUse->createTestBlobs(entry.quizBase, Enigma::testCountForBase(entry.quizBase));

@@ -103,8 +103,8 @@ public:
     /// Brings a remembered window place back onto the screen.
     void onScreenIt(QPoint& point) const;
 
-    static void setOctave(bool useOctaveNumbers) { useOctave = useOctaveNumbers; }
-    static bool getOctave() { return useOctave; }
+    /// Whether note names show octave digits: the student's preference, passed to every mode's windows.
+    bool getOctave() const { return useOctave; }
 
     // Read by the modes, the windows and the tests.
     Mode* getModeInUse() const { return modeInUse; }
@@ -181,5 +181,5 @@ private:
     Enigma en;
     bool allowProc = false;
     bool startupBegun = false;
-    static inline bool useOctave = true;
+    bool useOctave = true;
 };

@@ -4,7 +4,9 @@
 #include "admin/Enigma.h"
 #include "admin/UserList.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QThread>
@@ -143,4 +145,36 @@ TEST(StoreCrashTest, TwoCopiesAddingStudentsAtOnceLoseNoneAndShareNoFile) {
             EXPECT_TRUE(store.passwordMatches(QStringLiteral("PW") + name.toUpper()));
         }
     }
+}
+
+TEST(StoreLockTest, AnEmptyLockFileLeftByAKilledCopyIsTakenOver) {
+    // A copy killed between creating the lock file and writing its name into it leaves the file empty.
+    StoreFolder folder;
+    folder.write(QStringLiteral("users/namFile.lock"), QByteArray());
+    QFile lockFile(folder.programPath() + QStringLiteral("users/namFile.lock"));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    Enigma store = folder.makeStore();
+    ASSERT_TRUE(store.addNameToAllNam(QStringLiteral("Ann"), U0, QStringLiteral("r")));
+    EXPECT_EQ(store.getUserNames(QStringLiteral("r")), QStringList{QStringLiteral("Ann")});
+    EXPECT_FALSE(QFile::exists(lockFile.fileName()));
+}
+
+TEST(StoreLockTest, ALiveCopyKeepsTheLockAsLongAsItNeedsIt) {
+    // The holder keeps the lock past the age at which a lock file left by a dead copy is taken over.
+    StoreFolder folder;
+    QProcess holder;
+    holder.start(QStringLiteral(STRUMVALEN_STORE_WORKER),
+                 {QStringLiteral("hold"), folder.programPath(), QStringLiteral("4000")});
+    ASSERT_TRUE(holder.waitForReadyRead(60'000)) << holder.readAllStandardError().toStdString();
+
+    Enigma store = folder.makeStore();
+    ASSERT_TRUE(store.addNameToAllNam(QStringLiteral("Tester"), U1, QStringLiteral("r")));
+    ASSERT_TRUE(holder.waitForFinished(60'000));
+    EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+    EXPECT_EQ(store.getUserNames(QStringLiteral("r")),
+              (QStringList{QStringLiteral("Holder"), QStringLiteral("Tester")}))
+        << "one copy's change was lost: the other broke into its lock";
 }

@@ -7,11 +7,19 @@
 //   storeWorker race FOLDER PREFIX COUNT
 //       Prints "ready", waits for a line on standard input, then adds COUNT new students named PREFIX00,
 //       PREFIX01, ... (every fifth with a password), each with its profile and its line.
+//   storeWorker hold FOLDER MS
+//       Takes the folder's lock, reads the user list, prints "locked", waits MS milliseconds, then writes the
+//       list back with a line for "Holder" added and lets the lock go: a second writer that broke in while
+//       it waited would lose its line.
 //
 // Any failed operation ends the worker with status 2 and a line on standard error.
 #include "admin/Enigma.h"
+#include "admin/UserFolder.h"
+#include "admin/UserList.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,6 +92,23 @@ int race(const QString& folder, const QString& prefix, int count) {
     return 0;
 }
 
+int hold(const QString& folder, int ms) {
+    const UserFolder users([folder](const QString& name) { return folder + QLatin1Char('/') + name; });
+    const std::unique_ptr<QLockFile> lock = users.lock();
+    if (!lock)
+        fail("taking the lock");
+    const UserFolder::Contents old = users.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
+    if (old.status == UserFolder::Contents::Status::Failed)
+        fail("reading the user list");
+    say("locked");
+    QThread::msleep(static_cast<unsigned long>(ms));
+    UserList list = UserList::parse(old.bytes);
+    list.insert(QStringLiteral("Holder"), QStringLiteral("users/u0.z20"), QStringLiteral("r"));
+    if (!users.replace(UserFolder::LIST_RESOURCE, list.toBytes()))
+        fail("writing the user list");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +118,8 @@ int main(int argc, char** argv) {
         crash(args[2]);
     if (args.size() == 5 && args[1] == QStringLiteral("race"))
         return race(args[2], args[3], args[4].toInt());
-    std::fprintf(stderr, "usage: storeWorker crash FOLDER | race FOLDER PREFIX COUNT\n");
+    if (args.size() == 4 && args[1] == QStringLiteral("hold"))
+        return hold(args[2], args[3].toInt());
+    std::fprintf(stderr, "usage: storeWorker crash FOLDER | race FOLDER PREFIX COUNT | hold FOLDER MS\n");
     return 1;
 }

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -61,11 +62,20 @@ void answerOnPanel(GIMP& panel, const QString& quality, const QString& number) {
     }
 }
 
+/// The distance in cents between the pitch heard `seconds` after `onset` and the pair's second note. A second
+/// note whole octaves from the tonic holds only partials the tonic's still ringing release holds too, so the pitch
+/// meter may take the pair's lower note for it: there only the pitch class is checked.
+double centsFromSecondNote(const RunningProgram& program, std::size_t onset, double seconds, const NoteOcc& tonic,
+                           const NoteOcc& question) {
+    const double cents = program.centsFrom(onset, seconds, question.getAn());
+    return (question.getAn() - tonic.getAn()) % 12 == 0 ? std::remainder(cents, 1200.0) : cents;
+}
+
 /// The first frame from `frame` on where something sounds.
 std::size_t onsetAfter(const RunningProgram& program, std::size_t frame) {
-    const std::ptrdiff_t onset = firstAbove(program.recording(), 0.02f, frame);
-    EXPECT_GE(onset, 0) << "nothing sounded";
-    return onset < 0 ? frame : static_cast<std::size_t>(onset);
+    const std::size_t onset = program.onsetFrom(frame);
+    EXPECT_GT(program.recording().size(), onset) << "nothing sounded";
+    return onset;
 }
 
 TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
@@ -83,7 +93,8 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     const ProgressCanvas& bar = *quiz.getFrame()->getPanel()->getProgressCanvas();
     const int maxProgress = quiz.getMaxProgress();
     EXPECT_TRUE(next.getDisabled());
-    QTest::qWait(500); // the start-up sound has died away: the pair's onset is the first sound from here
+    // The start-up sound rings for seconds: once it has died away, the pair's onset is the first sound from here.
+    ASSERT_TRUE(program.waitForQuiet());
 
     // A right answer: the bar fills by one step, the interval is named, and the pair sounds, tonic first.
     const Interval first = countedInterval(program.guitar());
@@ -102,7 +113,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     QTest::qWait(300);
     // Each note sounds 500 ms alone; the other note drowns the tonic's release at once.
     EXPECT_NEAR(program.centsFrom(onsetAfter(program, rightAt), 0.1, firstTonic.getAn()), 0.0, 25.0) << "the tonic";
-    EXPECT_NEAR(program.centsFrom(onsetAfter(program, rightAt), 0.6, firstQuestion.getAn()), 0.0, 25.0)
+    EXPECT_NEAR(centsFromSecondNote(program, onsetAfter(program, rightAt), 0.6, firstTonic, firstQuestion), 0.0, 25.0)
         << "then the other note";
 
     // "Next" places the next pair.
@@ -111,7 +122,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     const Interval second = countedInterval(program.guitar());
     const NoteOcc secondTonic(*quiz.getTonic());
     const NoteOcc secondQuestion(*quiz.getQuestion());
-    QTest::qWait(1500); // the first pair dies away, so the second can be heard alone
+    ASSERT_TRUE(program.waitForQuiet()); // the first pair dies away, so the second can be heard alone
 
     // A wrong answer (no quiz asks a perfect unison): the display flashes red, then names the right interval;
     // the bar stays; the pair sounds after the flash.
@@ -135,7 +146,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     EXPECT_GT(onsetAfter(program, wrongAt), *redAt) << "the pair sounds after the flash";
     EXPECT_NEAR(program.centsFrom(onsetAfter(program, wrongAt), 0.1, secondTonic.getAn()), 0.0, 25.0)
         << "the tonic after the flash";
-    EXPECT_NEAR(program.centsFrom(onsetAfter(program, wrongAt), 0.6, secondQuestion.getAn()), 0.0, 25.0)
+    EXPECT_NEAR(centsFromSecondNote(program, onsetAfter(program, wrongAt), 0.6, secondTonic, secondQuestion), 0.0, 25.0)
         << "then the other note";
 }
 

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -123,12 +124,21 @@ std::size_t RunningProgram::framesRendered() const {
 }
 
 std::size_t RunningProgram::onsetFrom(std::size_t frame) const {
-    constexpr float AUDIBLE = 0.01F;
-    const std::vector<float> played = recording();
-    for (std::size_t at = frame; at < played.size(); ++at)
-        if (std::abs(played[at]) > AUDIBLE)
-            return at;
-    return frame;
+    const std::ptrdiff_t onset = firstAbove(recording(), 0.02f, frame);
+    return onset < 0 ? frame : static_cast<std::size_t>(onset);
+}
+
+bool RunningProgram::waitForQuiet(int timeoutMs) const {
+    const auto tail = static_cast<std::size_t>(rate() / 10);
+    return QTest::qWaitFor(
+        [&] {
+            const std::vector<float> played = recording();
+            if (played.size() < tail)
+                return false;
+            return std::all_of(played.end() - static_cast<std::ptrdiff_t>(tail), played.end(),
+                               [](float sample) { return std::abs(sample) < 0.02f; });
+        },
+        timeoutMs);
 }
 
 double RunningProgram::centsFrom(std::size_t frame, double fromSeconds, int an) const {

@@ -56,6 +56,9 @@ public:
     int rate() const;
     /// Frames the sound engine has rendered so far: what plays from now on starts at or after this frame.
     std::size_t framesRendered() const;
+    /// Waits until what sounded has died away (the last tenth of a second of the recording stays under the
+    /// level the onset checks look for), so the next onset found is the next sound; false after `timeoutMs`.
+    bool waitForQuiet(int timeoutMs = 15000) const;
     /// The pitch heard `fromSeconds` after `frame`, as a distance in cents from the note `an`.
     double centsFrom(std::size_t frame, double fromSeconds, int an) const;
     /// The first frame from `frame` on where sound is heard: a press answered late on a busy machine starts its

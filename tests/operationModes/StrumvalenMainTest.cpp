@@ -262,16 +262,15 @@ TEST_F(StrumvalenMainTest, ShowAndHideSkipMissingInstruments) {
     main.flipPrefs(2, 0, false);
     EXPECT_TRUE(main.getSheetMusic() != nullptr);
     EXPECT_FALSE(main.isProcessingAllowed()); // the log-on waits for a complete set of windows
-    StrumvalenMain::setOctave(true);
 }
 
 TEST_F(StrumvalenMainTest, FlipPrefsAppliesHandThenSoundThenOctaveNumbers) {
     StrumvalenMain& main = startUp();
     main.flipPrefs(2, 0, false);
     EXPECT_EQ(log.calls, (QStringList{QStringLiteral("fretboard: hand 2"), QStringLiteral("fretboard: sound 0")}));
-    EXPECT_FALSE(StrumvalenMain::getOctave());
+    EXPECT_FALSE(main.getOctave());
     main.flipPrefs(1, 1, true);
-    EXPECT_TRUE(StrumvalenMain::getOctave());
+    EXPECT_TRUE(main.getOctave());
 }
 
 TEST_F(StrumvalenMainTest, LoggingOffReturnsToExploreMusicAndGreysTheUsersEntries) {
@@ -297,6 +296,10 @@ TEST_F(StrumvalenMainTest, LoggingOffReturnsToExploreMusicAndGreysTheUsersEntrie
 using StrumvalenMainDeathTest = StrumvalenMainTest;
 
 TEST_F(StrumvalenMainDeathTest, QuitEndsTheProcessWithStatusZeroAfterItsPause) {
+    // A plain fork of this many-threaded process can hang in the child; the child runs the test anew instead.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The leak check at Quit is made by the end-to-end Quit tests and the soak, each in a process of its own.
+    qunsetenv("STRUMVALEN_LEAK_CHECK_AT_QUIT");
     StrumvalenMain& main = startUp();
     EXPECT_EXIT(
         {

@@ -2,39 +2,24 @@
 
 #include "admin/dialogs/AttentionDialog.h"
 #include "admin/dialogs/CentredDialog.h"
+#include "admin/dialogs/FieldForm.h"
 #include "admin/dialogs/UserChecks.h"
 #include "operationModes/Mode.h"
 #include "operationModes/StrumvalenMain.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 NewUserDialog::NewUserDialog(StrumvalenMain& control, Mode& mode)
-    : QDialog(mode.padre), vm(control), parent(mode), name(new QLineEdit(this)), password(new QLineEdit(this)),
-      again(new QLineEdit(this)) {
+    : QDialog(mode.padre), vm(control), parent(mode), name(new QLineEdit(this)),
+      password(FieldForm::passwordField(this)), again(FieldForm::passwordField(this)) {
     setModal(true);
     setWindowTitle(QStringLiteral("New User"));
-    password->setEchoMode(QLineEdit::Password);
-    again->setEchoMode(QLineEdit::Password);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
-    ok->setDefault(true);
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Name:"), this), 0, 0);
-    grid->addWidget(name, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("New Password:"), this), 1, 0);
-    grid->addWidget(password, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Again Password:"), this), 2, 0);
-    grid->addWidget(again, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Passwords are optional"), this), 3, 1);
-    grid->addWidget(ok, 4, 0);
-    grid->addWidget(done, 4, 1);
-    for (QLineEdit* field : {name, password, again})
-        connect(field, &QLineEdit::returnPressed, this, &NewUserDialog::doCheck);
-    connect(ok, &QPushButton::clicked, this, &NewUserDialog::doCheck);
-    connect(done, &QPushButton::clicked, this, &QDialog::reject);
+    FieldForm::layOut(this,
+                      {{QStringLiteral("Name:"), name},
+                       {QStringLiteral("New Password:"), password},
+                       {QStringLiteral("Again Password:"), again}},
+                      QStringLiteral("Passwords are optional"), QStringLiteral("OK"), QStringLiteral("Done"),
+                      &NewUserDialog::doCheck);
     setFixedSize(333, 207);
     CentredDialog::centre(this);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstddef>
 
 class Mode;
 class QRadioButton;
@@ -17,7 +18,9 @@ public:
     Preferences(StrumvalenMain& vm, Mode& parent, QString currUserFile);
 
     /// The first and second choice of row `row` (0..3).
-    QRadioButton* choice(int row, int which) const { return buttons.at(static_cast<size_t>(row * 2 + which)); }
+    QRadioButton* choice(int row, int which) const {
+        return buttons.at(static_cast<std::size_t>(row) * 2 + static_cast<std::size_t>(which));
+    }
 
 private:
     void alterSetup();

@@ -34,7 +34,7 @@ ChordFingering::ChordFingering(std::span<GuitarNoteOcc* const> form, std::span<c
       tones(toneFns.begin(), toneFns.end()), lowestColumn(width - 1) {
     if (!tones.empty())
         rootFn = tones.front();
-    const auto cells = static_cast<std::size_t>(numStrings * width);
+    const std::size_t cells = static_cast<std::size_t>(numStrings) * static_cast<std::size_t>(width);
     formGrid.assign(cells, nullptr);
     chosenGrid.assign(cells, nullptr);
     used.assign(static_cast<std::size_t>(numStrings), false);
@@ -50,12 +50,16 @@ ChordFingering::ChordFingering(std::span<GuitarNoteOcc* const> form, std::span<c
     }
 }
 
+std::size_t ChordFingering::cellOf(int string, int column) const {
+    return static_cast<std::size_t>(string) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
+}
+
 GuitarNoteOcc*& ChordFingering::formAt(int string, int column) {
-    return formGrid[static_cast<std::size_t>(string * width + column)];
+    return formGrid[cellOf(string, column)];
 }
 
 GuitarNoteOcc*& ChordFingering::chosenAt(int string, int column) {
-    return chosenGrid[static_cast<std::size_t>(string * width + column)];
+    return chosenGrid[cellOf(string, column)];
 }
 
 int ChordFingering::toneOf(const GuitarNoteOcc* note) const {

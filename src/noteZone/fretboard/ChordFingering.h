@@ -64,6 +64,7 @@ public:
     Fit fit();
 
 private:
+    std::size_t cellOf(int string, int column) const;
     GuitarNoteOcc*& formAt(int string, int column);
     GuitarNoteOcc*& chosenAt(int string, int column);
     /// The chord tone a note carries (first match by spelling), or -1.

@@ -7,7 +7,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSysInfo>
 
 #include <cmath>
 #include <limits>
@@ -75,14 +74,13 @@ KX2DDrawingImp::KX2DDrawingImp(VirtualGuitar& model, int width, int height, int 
     scaleSPoints(width);
     setDrawingSizes(width, height);
     setSpotHandedness(handedness);
-    FAT_FILL = QSysInfo::currentCpuArchitecture() == QLatin1String("i386") ? 1 : 0;
     // The model has nothing to show yet: the bare neck is the whole picture.
     drawGuitar();
 }
 
 KX2DDrawingImp::~KX2DDrawingImp() = default;
 
-VirtualGuitar::DrawingFactory KX2DDrawingImp::factory(GuitarFrame::FileCommand mainControl) {
+VirtualGuitar::DrawingFactory KX2DDrawingImp::factory(const GuitarFrame::FileCommand& mainControl) {
     return [mainControl](VirtualGuitar& guitar, int width, int height, int handed) -> std::unique_ptr<FrettedDrawing> {
         return std::make_unique<KX2DDrawingImp>(guitar, width, height, handed, mainControl);
     };

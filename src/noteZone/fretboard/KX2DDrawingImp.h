@@ -31,8 +31,12 @@ class QPainter;
 class KX2DDrawingImp : public FrettedDrawing, public ColoredSettings {
 public:
     /// Pixels taken off the width and height of filled note ovals; 1 on 32-bit x86 only, where the original
-    /// platform filled ovals a pixel fatter, else 0. Set by the constructor.
-    static inline int FAT_FILL = 1;
+    /// platform filled ovals a pixel fatter, else 0.
+#if defined(__i386__)
+    static constexpr int FAT_FILL = 1;
+#else
+    static constexpr int FAT_FILL = 0;
+#endif
     static inline const QString needClick = QStringLiteral("Click Again to Continue");
 
     KX2DDrawingImp(VirtualGuitar& owner, int width, int height, int handedness, GuitarFrame::FileCommand mainControl);
@@ -42,7 +46,7 @@ public:
 
     /// What `VirtualGuitar` needs to build its drawing: this drawing with its window, whose close control sends
     /// "Quit" to `mainControl`.
-    static VirtualGuitar::DrawingFactory factory(GuitarFrame::FileCommand mainControl);
+    static VirtualGuitar::DrawingFactory factory(const GuitarFrame::FileCommand& mainControl);
 
     // FrettedDrawing.
     void drawGuitar() override;
@@ -61,9 +65,15 @@ public:
     void drawNeedClick(bool show) override;
 
     // ColoredSettings: kept, but the fretboard draws with the fixed palette colours.
-    void setSetNoteColor(const QColor& color) override { setNoteColor = color; }
-    void setSelectedNoteColor(const QColor& color) override { selectedNoteColor = color; }
-    void setMouseNoteColor(const QColor& color) override { mouseNoteColor = color; }
+    void setSetNoteColor(const QColor& color) override {
+        setNoteColor = color;
+    }
+    void setSelectedNoteColor(const QColor& color) override {
+        selectedNoteColor = color;
+    }
+    void setMouseNoteColor(const QColor& color) override {
+        mouseNoteColor = color;
+    }
 
     /// Euclidean distance, in double precision.
     static double distance(double x1, double y1, double x2, double y2);
@@ -74,17 +84,29 @@ public:
     /// Centre of a regular place (fret 0..19) or a harmonic place (0..7) at the current width and hand.
     const SPoint& getRegSpot(int string, int fret) const;
     const SPoint& getHarmSpot(int string, int harmonic) const;
-    int getOurWidth() const { return ourWidth; }
-    int getOurHeight() const { return ourHeight; }
+    int getOurWidth() const {
+        return ourWidth;
+    }
+    int getOurHeight() const {
+        return ourHeight;
+    }
     /// The resource name of the photograph in use, e.g. "images/nz/KX5_800l.jpg".
-    QString getLoadingImageFile() const { return loadingImageFile; }
+    QString getLoadingImageFile() const {
+        return loadingImageFile;
+    }
     /// True when the photograph could not be read and a plain stand-in is shown instead.
-    bool getErrored() const { return errored; }
+    bool getErrored() const {
+        return errored;
+    }
     /// What the drawing repaints when it erases: the photograph, or its stand-in.
     const QImage& picture();
 
-    GuitarFrame& getFrame() { return *guitarFrame; }
-    GuitarCanvas& getCanvas() { return *guitarCanvas; }
+    GuitarFrame& getFrame() {
+        return *guitarFrame;
+    }
+    GuitarCanvas& getCanvas() {
+        return *guitarCanvas;
+    }
 
 private:
     using SpotRow = std::array<SPoint, FretboardSpots::NUM_REG_SPOTS>;

@@ -195,8 +195,10 @@ InstrumentHistogram VirtualGuitar::getSIH() const {
     const int range = hi - lo + 1;
     std::vector<int> histo(static_cast<std::size_t>(range));
     for (int s = 0; s < numStrings; ++s) {
-        for (int f = 0; f <= numFrets; ++f)
-            ++histo[static_cast<std::size_t>(openAn(s) - lo + f)];
+        for (int f = 0; f <= numFrets; ++f) {
+            const int at = openAn(s) - lo + f;
+            ++histo[static_cast<std::size_t>(at)];
+        }
     }
 
     int harmLo = naturalHarmonics[0][0]->getAn();

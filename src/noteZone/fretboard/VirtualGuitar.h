@@ -166,6 +166,8 @@ public:
     // Mouse.
     /// The hit test: `target` becomes the note at canvas point (x, y) for the current input type.
     void pointToNoteOcc(int x, int y, NoteOcc& target) override;
+    /// The type of place the hit test finds: `NoteOcc::REGULAR` or `NoteOcc::HARMONIC`.
+    int getInputMode() const { return inputMode; }
     /// The placed notes, string by string from the first string.
     std::vector<const GuitarNoteOcc*> getPlacedNotes() const;
     /// The places the mouse marker is drawn on, string by string from the first string.

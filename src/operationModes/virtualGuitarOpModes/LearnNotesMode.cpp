@@ -13,17 +13,9 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <array>
 
 namespace {
-
-/// The index of `command` among `labels`, or -1.
-template <std::size_t N> int indexOf(const std::array<QLatin1String, N>& labels, const QString& command) {
-    const auto found = std::find(labels.begin(), labels.end(), command);
-    return found == labels.end() ? -1 : static_cast<int>(found - labels.begin());
-}
-
-/// Each position is a five-fret window starting at a multiple of five.
-constexpr int FRETS_PER_POSITION = 5;
 
 /// Accidental items in menu order: the rule, and the accidentals asked for under `USE_SPECIFIC_ACC`.
 struct AccidentalOption {
@@ -83,37 +75,70 @@ QAction* LearnNotesMode::addItem(QMenu* menu, QLatin1String label) {
     return item;
 }
 
-void LearnNotesMode::createMenus() {
-    createModeMenu(menuBar1);
-
+void LearnNotesMode::addPositionMenu(std::span<const QLatin1String> labels) {
     QMenu* positions = menuBar1->addMenu(QString(CommandLabels::POSITION_MENU));
-    for (std::size_t i = 0; i < posCbmi.size(); ++i)
-        posCbmi[i] = addItem(positions, testNames[i]);
+    posCbmi.clear();
+    for (QLatin1String label : labels)
+        posCbmi.push_back(addItem(positions, label));
     positions->addSeparator();
     showPositionItem = addItem(positions, CommandLabels::SHOW_POSITION);
+}
 
+void LearnNotesMode::addStringMenu(std::span<const QLatin1String> labels, bool lastApart) {
     QMenu* strings = menuBar1->addMenu(QString(CommandLabels::STRING_MENU));
-    for (std::size_t i = 0; i < stringCbmi.size(); ++i) {
-        if (i + 1 == stringCbmi.size())
+    stringCbmi.clear();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (lastApart && i + 1 == labels.size())
             strings->addSeparator();
-        stringCbmi[i] = addItem(strings, stringNames[i]);
+        stringCbmi.push_back(addItem(strings, labels[i]));
     }
+}
 
-    // "Use Key" | naturals, sharps, flats | all forms | the five single-accidental choices.
+void LearnNotesMode::addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart) {
     QMenu* accidentals = menuBar1->addMenu(QString(CommandLabels::ACCIDENTALS_MENU));
-    for (std::size_t i = 0; i < accsCbmi.size(); ++i) {
-        if (i >= 1 && i <= 3)
+    accsCbmi.clear();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (std::find(apart.begin(), apart.end(), static_cast<int>(i)) != apart.end())
             accidentals->addSeparator();
-        accsCbmi[i] = addItem(accidentals, accNames[i]);
+        accsCbmi.push_back(addItem(accidentals, labels[i]));
     }
+}
 
+void LearnNotesMode::addKeySignatureMenu() {
     QMenu* key = menuBar1->addMenu(QString(SheetLabels::KEY_SIGNATURE));
     QAction* choose = key->addAction(QString(SheetLabels::CHOOSE_KEY_SIGNATURE));
     QObject::connect(choose, &QAction::triggered, key, [this, choose] { actionPerformed(commandText(choose)); });
+}
 
-    choosePosition(QString(testNames[0]));
+void LearnNotesMode::startShowingPosition() {
     showPosition = true;
     showPositionItem->setChecked(true);
+}
+
+int LearnNotesMode::pick(std::span<QAction* const> items, std::span<const QLatin1String> labels,
+                         const QString& command) {
+    const auto found = std::find(labels.begin(), labels.end(), command);
+    if (found == labels.end())
+        return -1;
+    const int index = static_cast<int>(found - labels.begin());
+    // A greyed item is no choice, whoever sends its label.
+    if (!items[static_cast<std::size_t>(index)]->isEnabled())
+        return -1;
+    NoteZone::leaveOnly(items, index);
+    return index;
+}
+
+void LearnNotesMode::createMenus() {
+    createModeMenu(menuBar1);
+    addPositionMenu(testNames);
+    addStringMenu(stringNames, true);
+    // "Use Key" | naturals, sharps, flats | all forms | the five single-accidental choices.
+    constexpr std::array<int, 3> apart{1, 2, 3};
+    addAccidentalsMenu(accNames, apart);
+    addKeySignatureMenu();
+
+    choosePosition(QString(testNames[0]));
+    startShowingPosition();
     chooseString(QString(stringNames[0]));
     chooseAccidentals(QString(accNames[0]));
 }
@@ -148,10 +173,9 @@ void LearnNotesMode::checkThisAction(const QString& command) {
 }
 
 bool LearnNotesMode::choosePosition(const QString& command) {
-    const int index = indexOf(testNames, command);
+    const int index = pick(posCbmi, testNames, command);
     if (index < 0)
         return false;
-    NoteZone::leaveOnly(posCbmi, index);
     position = index * FRETS_PER_POSITION;
     endPosition = position + FRETS_PER_POSITION - 1;
     currentTestIndex = index;
@@ -159,19 +183,17 @@ bool LearnNotesMode::choosePosition(const QString& command) {
 }
 
 bool LearnNotesMode::chooseString(const QString& command) {
-    const int index = indexOf(stringNames, command);
+    const int index = pick(stringCbmi, stringNames, command);
     if (index < 0)
         return false;
-    NoteZone::leaveOnly(stringCbmi, index);
     string = command == CommandLabels::QUIZ_ON_ALL_STRINGS ? -1 : index;
     return true;
 }
 
 bool LearnNotesMode::chooseAccidentals(const QString& command) {
-    const int index = indexOf(accNames, command);
+    const int index = pick(accsCbmi, accNames, command);
     if (index < 0)
         return false;
-    NoteZone::leaveOnly(accsCbmi, index);
     accAttack = accidentalOptions[static_cast<std::size_t>(index)].rule;
     if (accAttack == USE_SPECIFIC_ACC)
         accToUse = accidentalOptions[static_cast<std::size_t>(index)].accidentals;

@@ -6,8 +6,9 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -23,6 +24,8 @@ public:
     static constexpr const auto& stringNames = CommandLabels::LEARN_NOTES_STRINGS;
     static constexpr const auto& testNames = CommandLabels::LEARN_NOTES_POSITIONS;
     static constexpr const auto& accNames = CommandLabels::LEARN_NOTES_ACCIDENTALS;
+    /// Each position of Learn Notes is a five-fret window starting at a multiple of five.
+    static constexpr int FRETS_PER_POSITION = 5;
 
     /// The mode with its quiz window (hidden) and its menus, on the first string in the open position.
     LearnNotesMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
@@ -49,9 +52,9 @@ public:
     void setVisible(bool visible) override;
 
     /// The check-box item of an option, for tests and for the program's own ticking.
-    QAction* positionItem(int index) const { return posCbmi[static_cast<size_t>(index)]; }
-    QAction* stringItem(int index) const { return stringCbmi[static_cast<size_t>(index)]; }
-    QAction* accidentalItem(int index) const { return accsCbmi[static_cast<size_t>(index)]; }
+    QAction* positionItem(int index) const { return posCbmi.at(static_cast<size_t>(index)); }
+    QAction* stringItem(int index) const { return stringCbmi.at(static_cast<size_t>(index)); }
+    QAction* accidentalItem(int index) const { return accsCbmi.at(static_cast<size_t>(index)); }
 
 protected:
     /// For the quizzes built on this one: the window with `banner` and its buttons, but no menus yet (they
@@ -75,16 +78,33 @@ protected:
     /// After the judgement, the staff shows the answer when the question hid it.
     void showAnswerOnStaff();
 
-    std::array<QAction*, 7> stringCbmi{};
-    std::array<QAction*, 4> posCbmi{};
-    std::array<QAction*, 8> accsCbmi{};
+    // The menus of a quiz answered on the fretboard, each item reporting the student's choice by its label.
+    /// "Position": an item per label into `posCbmi`, a separator, then "Show Position".
+    void addPositionMenu(std::span<const QLatin1String> labels);
+    /// "String": an item per label into `stringCbmi`, the last one set apart by a separator when `lastApart`.
+    void addStringMenu(std::span<const QLatin1String> labels, bool lastApart);
+    /// "Accidentals": an item per label into `accsCbmi`, with a separator before each index listed in `apart`.
+    void addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart);
+    /// "Key Signature" with "Choose Key Signature...".
+    void addKeySignatureMenu();
+    /// "Show Position" ticked and the fret range shown.
+    void startShowingPosition();
+    /// When `command` is one of `labels` and its item can be chosen, ticks only that item and answers its index;
+    /// otherwise -1.
+    static int pick(std::span<QAction* const> items, std::span<const QLatin1String> labels, const QString& command);
+
+    /// The options a menu item sets; true when `command` was one of that menu's items.
+    virtual bool choosePosition(const QString& command);
+    virtual bool chooseString(const QString& command);
+    virtual bool chooseAccidentals(const QString& command);
+
+    std::vector<QAction*> stringCbmi;
+    std::vector<QAction*> posCbmi;
+    std::vector<QAction*> accsCbmi;
 
 private:
     /// A check-box item of a group, reporting the student's choice by its label.
     QAction* addItem(QMenu* menu, QLatin1String label);
-    bool choosePosition(const QString& command);
-    bool chooseString(const QString& command);
-    bool chooseAccidentals(const QString& command);
     /// The check-box item "Show Position".
     QAction* showPositionItem = nullptr;
 };

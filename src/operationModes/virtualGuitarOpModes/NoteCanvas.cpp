@@ -2,7 +2,6 @@
 
 #include "global/AppClass.h"
 #include "musicTheory/Note.h"
-#include "operationModes/StrumvalenMain.h"
 
 #include <QPainter>
 
@@ -63,7 +62,7 @@ void NoteCanvas::draw(QPainter& g) {
 
     int x2 = x;
     // An octave past 9 has no digit picture: it is left out like a missing picture.
-    if (!noOctaveNums && noteOctave > 0 && StrumvalenMain::getOctave() && noteOctave <= 9) {
+    if (!noOctaveNums && noteOctave > 0 && octaveNumbersWanted && noteOctave <= 9) {
         const QImage* digit = picture(noteOctaveIndex);
         drawPicture(g, digit, x, 6);
         x2 = x + pictureWidth(digit) + 4;

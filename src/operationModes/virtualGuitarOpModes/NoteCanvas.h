@@ -35,6 +35,8 @@ public:
     /// at the next note shown.
     void dontUseOctaveNums() { noOctaveNums = true; }
     void doUseOctaveNums() { noOctaveNums = false; }
+    /// The student's preference for octave digits in note names; takes effect at the next note shown.
+    void setOctaveNumbersWanted(bool wanted) { octaveNumbersWanted = wanted; }
 
 protected:
     void draw(QPainter& g) override;
@@ -51,4 +53,5 @@ private:
     int noteOctave = 0;
     int noteAccsIndex = accStart + 2;
     bool noOctaveNums = false;
+    bool octaveNumbersWanted = true;
 };

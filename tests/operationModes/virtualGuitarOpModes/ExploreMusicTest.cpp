@@ -266,6 +266,22 @@ TEST_F(ExploreMusicTest, PointerNoteIsShownOnBothInstrumentsAndNamed) {
     EXPECT_FALSE(noteNameEmpty());
 }
 
+TEST_F(ExploreMusicTest, TheStudentsOctavePreferenceReachesTheNoteName) {
+    const auto named = [](bool octaveNumbers) {
+        NoteCanvas reference(60, 28);
+        reference.setOctaveNumbersWanted(octaveNumbers);
+        reference.setMouseNoteOcc(Note(Note::C, 4));
+        return reference.buffer();
+    };
+    ASSERT_NE(named(true), named(false));
+    for (const bool octaveNumbers : {false, true}) {
+        control.flipPrefs(1, 1, octaveNumbers);
+        moveTo(0, 0);
+        moveTo(1, 1); // C4
+        EXPECT_EQ(panel().getNoteCanvas()->buffer(), named(octaveNumbers)) << "octave numbers " << octaveNumbers;
+    }
+}
+
 TEST_F(ExploreMusicTest, PlacingPressPlacesReplacesAndTakesOffOneNotePerString) {
     moveTo(1, 1);
     guitar().doMouseDown(1, 1, PressCode::PLACE);

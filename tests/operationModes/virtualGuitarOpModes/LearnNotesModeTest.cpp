@@ -46,13 +46,7 @@ QString spelling(const Note& note) {
 
 class LearnNotesModeTest : public ::testing::Test {
 protected:
-    LearnNotesModeTest() {
-        rig.listener.mode = &mode;
-        mode.seedRandom(3);
-        mode.createTestBlobs(100, 4);
-        mode.clear();
-        mode.reinit();
-    }
+    LearnNotesModeTest() { rig.start(mode, 3, 100, 4); }
 
     const NoteOcc& question() const { return *mode.getQuestion(); }
     int stringOf(const NoteOcc& note) { return rig.stringOf(note); }

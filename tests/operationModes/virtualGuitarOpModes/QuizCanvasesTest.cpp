@@ -66,7 +66,6 @@ void expectWhiteWithOutline(const QImage& shown, const QColor& inside = AppClass
 class QuizCanvasesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureAppClass(); }
-    void TearDown() override { StrumvalenMain::setOctave(true); }
 
     // Each test has its own folder, so the process-wide picture cache never hands it another test's pictures.
     void writePicture(const QString& name, QSize size, QRgb colour) const {
@@ -138,8 +137,8 @@ TEST_F(QuizCanvasesTest, NoteNamesAreBuiltFromLetterOctaveDigitAndAccidental) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StrumvalenMain::setOctave(c.preference);
         NoteCanvas canvas(60, 28);
+        canvas.setOctaveNumbersWanted(c.preference);
         if (c.canvasOff)
             canvas.dontUseOctaveNums();
         canvas.setMouseNoteOcc(c.note);

@@ -9,6 +9,9 @@
 #include "operationModes/StrumvalenMain.h"
 #include "support/FakeClock.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +56,58 @@ private:
     QStringList& log;
 };
 
+/// A quiz mode made without interval or chord zone, whose victory sound is "play victory" in the log.
+template <class QuizMode> class LoggedVictory : public QuizMode {
+public:
+    LoggedVictory(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+                  NoteZoneInstrument* fretboard, QStringList& callLog)
+        : QuizMode(control, label, sheet, fretboard, nullptr, nullptr), log(callLog) {}
+
+protected:
+    std::shared_ptr<AudioClip> getVictoryClip() override {
+        return std::make_shared<RecordingClip>(QStringLiteral("victory"), log);
+    }
+
+private:
+    QStringList& log;
+};
+
+/// True for the menus every mode window has.
+inline bool isCommonMenu(const QAction* menu) {
+    return menu->text() == QLatin1String("File") || menu->text() == QLatin1String("Mode");
+}
+
+/// The menus of a bar, one line each: "Position: Open Position, Position V, -, Show Position"; the File and Mode
+/// menus by title only.
+inline QStringList menuTexts(const QMenuBar* bar) {
+    QStringList menus;
+    for (const QAction* menu : bar->actions()) {
+        if (isCommonMenu(menu)) {
+            menus << menu->text();
+            continue;
+        }
+        QStringList items;
+        for (const QAction* item : menu->menu()->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        menus << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+    }
+    return menus;
+}
+
+/// The items of a bar's own menus (not File and Mode) that are ticked, or with `greyed` those that are greyed.
+inline QStringList itemsOf(const QMenuBar* bar, bool greyed = false) {
+    QStringList found;
+    for (const QAction* menu : bar->actions()) {
+        if (isCommonMenu(menu))
+            continue;
+        for (const QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator() && (greyed ? !item->isEnabled() : item->isChecked()))
+                found << item->text();
+        }
+    }
+    return found;
+}
+
 /// The open strings' pitches, string 0 (first, highest) to 5, in standard tuning.
 inline constexpr std::array<int, 6> openAn{64, 59, 55, 50, 45, 40};
 
@@ -64,6 +119,16 @@ struct QuizRig {
         sheettest::useProgramPictures();
         if (fakeClock)
             clock.emplace(log);
+    }
+
+    /// Hands the instruments' reports to `mode` and starts its first run from a fixed seed, with `records` quiz
+    /// records from `recordBase`.
+    template <typename QuizMode> void start(QuizMode& mode, unsigned seed, int recordBase, int records) {
+        listener.mode = &mode;
+        mode.seedRandom(seed);
+        mode.createTestBlobs(recordBase, records);
+        mode.clear();
+        mode.reinit();
     }
 
     /// Moves onto string `s` at fret `f`, presses and releases there, as the student does.
