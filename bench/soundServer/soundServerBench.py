@@ -263,17 +263,26 @@ class Recorder:
         frame = first + int(loud[0])
         return 1000.0 * (self.time_of(frame) - pressed), frame
 
+    def longest_gap(self, frame):
+        """The longest run of exact silence within the first 300 ms of the note heard from `frame`, in ms. A
+        ringing note never holds one: it is a cycle the server played without the program's sound (an xrun)."""
+        silent = numpy.concatenate(([0], (self.level[frame:frame + int(0.3 * self.rate)] == 0).astype(int), [0]))
+        edges = numpy.diff(silent)
+        runs = numpy.flatnonzero(edges == -1) - numpy.flatnonzero(edges == 1)
+        return 1000.0 * (int(runs.max()) if len(runs) else 0) / self.rate
+
     def start_in_file(self, frame, sample_file):
         """Where in `sample_file` the note heard from `frame` starts, in ms (0: from its beginning), and how well
         the two agree (normalized correlation)."""
         source, source_rate = read_au(sample_file)
         source = numpy.interp(numpy.arange(0, len(source) * self.rate / source_rate) * source_rate / self.rate,
                               numpy.arange(len(source)), source)
-        window = int(0.05 * self.rate)
+        # The note's first 10 ms: a gap the server leaves later in the note does not spoil the comparison.
+        window = int(0.01 * self.rate)
         heard = self.mono[frame:frame + window]
         if len(heard) < window:
             return None
-        lags = int(0.2 * self.rate)
+        lags = int(0.05 * self.rate)
         best = (-2.0, 0)
         for lag in range(0, lags):
             part = source[lag:lag + window]
@@ -380,8 +389,8 @@ class Session:
     def playing_streams(self):
         return [line for line in self.run(["pactl", "list", "short", "sink-inputs"]).split("\n") if line.strip()]
 
-    def server_cpu(self):
-        return sum(cpu_seconds(process.pid) for process in self.server_processes)
+    def server_cpu_each(self):
+        return {os.path.basename(process.args[0]): cpu_seconds(process.pid) for process in self.server_processes}
 
     def start_program(self):
         folder = os.path.join(self.folder, "program")
@@ -442,13 +451,15 @@ def idle_and_parked(session, results, program, parked_at, park_spot):
         results["idle_server"].append(None)
     else:
         results["close_after_rest"].append(closed - parked_at)
-        program_before, server_before = thread_cpu(program.pid), session.server_cpu()
+        program_before, server_before = thread_cpu(program.pid), session.server_cpu_each()
         time.sleep(IDLE_SECONDS)
-        program_after, server_after = thread_cpu(program.pid), session.server_cpu()
+        program_after, server_after = thread_cpu(program.pid), session.server_cpu_each()
         ran = sum(seconds for _, seconds in program_after.values()) - sum(
             seconds for _, seconds in program_before.values())
         results["idle_program"].append(100.0 * ran / IDLE_SECONDS)
-        results["idle_server"].append(100.0 * (server_after - server_before) / IDLE_SECONDS)
+        results["idle_server"].append(100.0 * (sum(server_after.values()) - sum(server_before.values())) / IDLE_SECONDS)
+        log("  idle: the sound server's processes: " + ", ".join(
+            "%s %.1f ms" % (name, 1000 * (server_after[name] - server_before[name])) for name in server_after))
         log("  idle: the program's threads that ran: " + (busiest_threads(program_before, program_after) or "none"))
         if session.playing_streams():
             log("  a stream came back during the idle spell")
@@ -530,6 +541,8 @@ def one_run(session, args, results, run):
             continue
         latency, frame = found
         results[kind].append(latency)
+        gap = recorder.longest_gap(frame)
+        results["gaps"].append(gap >= 1.0)
         start = None
         if was_closed is not None:
             results[kind + "_closed"].append(was_closed)
@@ -539,15 +552,17 @@ def one_run(session, args, results, run):
             if start is not None:
                 results[kind + "_start_ms"].append(start[0])
                 results[kind + "_match"].append(start[1])
-        log("  %s press on string %d fret %d: %.1f ms%s" % (kind, spot[0] + 1, spot[1], latency, "" if start is None
-            else ", starting %.1f ms into its file (correlation %.3f)" % start))
+        log("  %s press on string %d fret %d: %.1f ms%s%s" % (
+            kind, spot[0] + 1, spot[1], latency, "" if start is None else
+            ", starting %.1f ms into its file (correlation %.3f)" % start,
+            ", a gap of %.1f ms in its first 300 ms" % gap if gap >= 1.0 else ""))
     session.processes.stop(program)
 
 
 def bench(server, args):
     results = {key: [] for key in ("rss", "rss_sound_libraries", "close_after_rest", "idle_program", "idle_server", "parked",
                                    "parked_closed", "parked_start_ms", "parked_match", "entered", "entered_closed",
-                                   "entered_start_ms", "entered_match", "open", "fragment_ms")}
+                                   "entered_start_ms", "entered_match", "open", "fragment_ms", "gaps")}
     loads = []
     with Session(server, args.program, args.display or free_display()) as session:
         for run in range(1, args.runs + 1):
@@ -569,6 +584,8 @@ def bench(server, args):
     print("  press after 60 s parked:         %s" % summary(results["parked"], "ms"))
     print("      device closed before the press: %d of %d; note starts %s into its file" % (
         sum(results["parked_closed"]), len(results["parked_closed"]), summary(results["parked_start_ms"], "ms")))
+    print("  notes with a gap of silence (an xrun) in their first 300 ms: %d of %d" % (
+        sum(results["gaps"]), len(results["gaps"])))
     print("  recorder fragment: %s; load average during the runs: %s" % (
         summary(results["fragment_ms"], "ms", 2), summary(loads, "", 2)))
     sys.stdout.flush()
