@@ -30,8 +30,7 @@ SetupEmail::SetupEmail(StrumvalenMain& control, Mode& mode, QString currUserFile
     int line = 0;
     for (const auto& [label, field] : rows) {
         grid->addWidget(new QLabel(QString::fromLatin1(label), this), line, 0);
-        grid->addWidget(field, line++, 1);
-        connect(field, &QLineEdit::returnPressed, this, &SetupEmail::okPressed);
+        grid->addWidget(field, line++, 1); // Enter in a field presses the default "OK"
     }
     grid->addWidget(new QLabel(QStringLiteral("Example Inputs:"), this), line++, 0);
     const char* examples[] = {"jsmith@myschool.edu", "mrjones@myschool.edu", "myschool.edu",
