@@ -24,6 +24,12 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+/// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 /// The button of `dialog` labelled `text`.
 inline QPushButton* buttonOf(const QWidget& dialog, const QString& text) {
