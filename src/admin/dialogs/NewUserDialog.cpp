@@ -20,7 +20,7 @@ NewUserDialog::NewUserDialog(StrumvalenMain& control, Mode& mode)
                        {QStringLiteral("Again Password:"), again}},
                       QStringLiteral("Passwords are optional"), QStringLiteral("OK"), QStringLiteral("Done"),
                       &NewUserDialog::doCheck);
-    setFixedSize(333, 207);
+    setFixedSize(sizeHint().expandedTo(QSize(333, 207))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 }
 

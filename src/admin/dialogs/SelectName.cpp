@@ -36,7 +36,7 @@ SelectName::SelectName(StrumvalenMain& control, Mode& mode)
     connect(ok, &QPushButton::clicked, this, &SelectName::tryUser);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list, &QListWidget::itemDoubleClicked, this, &SelectName::tryUser);
-    setFixedSize(278, 380);
+    setFixedSize(sizeHint().expandedTo(QSize(278, 380))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 
     vm.allowProcessing(); // from now on note events reach the modes

@@ -9,6 +9,7 @@
 #include "musicTheory/Note.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QUrlQuery>
@@ -220,9 +221,14 @@ TEST_F(ReportDialogTest, SetupEmailStoresOnlyWellFormedSettings) {
     EXPECT_EQ(saved.ziemail, QStringLiteral("teacher@school.example"));
     EXPECT_EQ(saved.zdom, QStringLiteral("school.example"));
     EXPECT_EQ(saved.zserver, QStringLiteral("mail.school.example:587"));
-    // Opened again, the fields show what was stored.
+    // Opened again, the fields show what was stored, and every label and example is shown whole.
     SetupEmail again(*main, mode(), jorg);
     EXPECT_EQ(again.serverField()->text(), QStringLiteral("mail.school.example:587"));
+    again.show();
+    for (const QLabel* label : again.findChildren<QLabel*>()) {
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), again.width()) << label->text().toStdString();
+    }
 }
 
 } // namespace

@@ -216,6 +216,8 @@ TEST_F(StudentDialogsTest, PreferencesOkStoresAndAppliesAtOnceCancelChangesNothi
         dialog.show();
         const std::array<bool, 4> firstChosen{false, true, true, true};
         for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(dialog.choice(row, 0)->geometry().center().y(), dialog.choice(row, 1)->geometry().center().y())
+                << "the two choices of row " << row << " line up";
             EXPECT_EQ(dialog.choice(row, 0)->isChecked(), firstChosen[static_cast<size_t>(row)]) << row;
             EXPECT_NE(dialog.choice(row, 0)->isChecked(), dialog.choice(row, 1)->isChecked()) << row;
         }
