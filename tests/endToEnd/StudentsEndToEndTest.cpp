@@ -151,15 +151,20 @@ int passesOf(RunningProgram& program) {
     return passes;
 }
 
-/// The first run, in the child process: everything the student does until Quit. Failures print the step and
-/// end the process with status 1, since Quit ends it with 0.
+/// The first run, in the child process: everything the student does until Quit. A failed step is printed and
+/// ends the process with status 1 from the student's thread (the program's thread may be waiting in a modal
+/// dialog), since Quit ends it with 0.
 void firstRun(const QString& folder) {
     RunningProgram program(folder, false, true);
     std::atomic<const char*> failedAt{nullptr};
     std::thread student([&] {
         const auto step = [&](const char* what, bool done) {
-            if (!done && !failedAt)
+            if (!done) {
                 failedAt = what;
+                std::fprintf(stderr, "first run failed at: %s\n", what);
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
             return done;
         };
         // The log-on dialog opens at start-up; with nobody registered, OK says what to do first.
@@ -257,7 +262,7 @@ void firstRun(const QString& folder) {
         step("File > Quit", chooseMenuItem(program, QStringLiteral("File"), QStringLiteral("Quit")));
     });
     const bool failed = QTest::qWaitFor([&] { return failedAt.load() != nullptr; }, 300'000);
-    std::fprintf(stderr, "first run failed at: %s\n", failed ? failedAt.load() : "timeout (no Quit)");
+    std::fprintf(stderr, "first run failed at: %s\n", failed ? failedAt.load() : "Quit (the program went on)");
     std::fflush(stderr);
     std::_Exit(1);
 }
