@@ -162,6 +162,9 @@ void StrumvalenMain::bringToFront(QWidget* window) {
 }
 
 void StrumvalenMain::showAll() {
+    // Whatever brings the windows back, the icon that stood for them goes.
+    if (iconf)
+        iconf->setVisible(false);
     if (!sheetMusic || !sheetMusic->getFrame())
         return;
     showWindow(sheetMusic->getFrame());
@@ -211,6 +214,11 @@ void StrumvalenMain::hideAll() {
         modeInUse->setVisible(false);
     if (sheetMusic)
         kspWasShowing = sheetMusic->hideKeySigPicker();
+    // About and the luthier's picture go too: nothing of the program stays over the icon.
+    if (sf)
+        sf->setVisible(false);
+    if (luthier)
+        luthier->setVisible(false);
 }
 
 void StrumvalenMain::flipPrefs(int hand, int sound, bool useOctaveNumbers) {

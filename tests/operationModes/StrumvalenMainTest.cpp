@@ -231,6 +231,24 @@ TEST_F(StrumvalenMainTest, CloseHidesEverythingBehindOneIconWindow) {
     EXPECT_TRUE(main.getModeInUse()->padre->isVisible());
 }
 
+TEST_F(StrumvalenMainTest, CloseHidesAboutAndTheLuthierAndTheWindowsComingBackHideTheIcon) {
+    StrumvalenMain& main = startUp();
+    Mode& mode = *main.getModeInUse();
+    mode.checkModeAction(QStringLiteral("About"));
+    mode.checkModeAction(QStringLiteral("Luthier"));
+    ASSERT_TRUE(main.getSplashFrame()->isVisible());
+    ASSERT_TRUE(main.getLuthierFrame().isVisible());
+
+    main.processFile(QStringLiteral("Close"));
+    EXPECT_TRUE(main.getIconFrame()->isVisible());
+    EXPECT_FALSE(main.getSplashFrame()->isVisible());
+    EXPECT_FALSE(main.getLuthierFrame().isVisible());
+
+    main.showAll();
+    EXPECT_FALSE(main.getIconFrame()->isVisible()) << "the icon stayed behind the windows";
+    EXPECT_TRUE(main.getSheetMusic()->getFrame()->isVisible());
+}
+
 TEST_F(StrumvalenMainTest, IconCloseButtonBringsTheWindowsBackLikeAPress) {
     StrumvalenMain& main = startUp();
     main.processFile(QStringLiteral("Close"));

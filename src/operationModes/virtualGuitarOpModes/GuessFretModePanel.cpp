@@ -7,7 +7,9 @@
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace {
 // A centred row with 5-pixel gaps, 5 pixels below the top edge; shorter parts are centred on the buttons.
@@ -49,6 +51,22 @@ GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, 
     pc = new ProgressCanvas(75, 10);
     add(pc);
     add(new NameCanvas(44, 28, QStringLiteral("images/modes/Done.gif")));
+    summary = new QLabel(this);
+    summary->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    summary->setFont(font);
+    QPalette palette = summary->palette();
+    palette.setColor(QPalette::WindowText, AppClass::WHITE);
+    summary->setPalette(palette);
+    // Room for the longest summary of a run ("20 right, 999 wrong"), kept while hidden so the row never moves.
+    summary->setFixedWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("20 right, 999 wrong")));
+    QSizePolicy policy = summary->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    summary->setSizePolicy(policy);
+    summary->hide();
+    add(summary);
     if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Next.gif")); picture && useIntervals)
         next = addButton(new ImageButton(QString(NEXT), QString(ModeFrame::DO_NADA), picture, false, QSize(60, 28)));
     row->addStretch();
@@ -80,6 +98,20 @@ void GuessFretModePanel::clearMouseNoteOcc(const Note& note) {
 
 void GuessFretModePanel::setProgress(int progress, int maxProgress) {
     pc->setProgress(progress, maxProgress);
+}
+
+void GuessFretModePanel::showRunSummary(int right, int wrong) {
+    summary->setText(QStringLiteral("%1 right, %2 wrong").arg(right).arg(wrong));
+    summary->show();
+}
+
+void GuessFretModePanel::clearRunSummary() {
+    summary->clear();
+    summary->hide();
+}
+
+QString GuessFretModePanel::getRunSummary() const {
+    return summary->isHidden() ? QString() : summary->text();
 }
 
 void GuessFretModePanel::disableNext() {
