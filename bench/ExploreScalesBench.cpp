@@ -1,20 +1,10 @@
 // Explore Scales speed: one "Up One" press as the student makes it - the window moves, the last form is coloured
 // back, the new form is cut from the lit scale, coloured on the fretboard and written on the staff as a run, both
 // redrawn - with the real fretboard photograph and staff drawing at 1000 x 230 and 640 wide. Measured on the major
-// scale and on the whole-tone scale (the most places lit per octave of the six-note types), walking round the neck.
+// scale (seven notes, the most places lit) and the major pentatonic (five), walking round the whole neck.
 //
 // Uses the program's pictures from STRUMVALEN_CODEBASE, or else from the build's program folder.
-#include "QuietController.h"
-#include "musicTheory/Clef.h"
-#include "musicTheory/KeySignature.h"
-#include "musicTheory/Scale.h"
-#include "musicTheory/Staff.h"
-#include "musicTheory/TimeSignature.h"
-#include "noteZone/fretboard/KX2DDrawingImp.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/SheetMusic.h"
-#include "operationModes/ProgramParts.h"
-#include "operationModes/StrumvalenMain.h"
+#include "RealInstruments.h"
 #include "operationModes/virtualGuitarOpModes/ExploreScalesMode.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModePanel.h"
 
@@ -35,33 +25,24 @@ struct Rig {
         mode.scaleItem(static_cast<int>(std::find(types.begin(), types.end(), scaleType) - types.begin()))->trigger();
     }
 
-    QuietController listener;
-    StrumvalenMain control{std::make_unique<ProgramParts>()};
-    KX2DDrawingImp* drawing = nullptr;
-    std::unique_ptr<VirtualGuitar> guitar = std::make_unique<VirtualGuitar>(
-        listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-        [this](VirtualGuitar& g, int w, int h, int hand) {
-            auto made = KX2DDrawingImp::factory({})(g, w, h, hand);
-            drawing = static_cast<KX2DDrawingImp*>(made.get());
-            return made;
-        });
-    std::unique_ptr<SheetMusic> sheet = std::make_unique<SheetMusic>(
-        listener, SheetFrame::FileCommand{}, 640, 210, Clef(Clef::TREBLE8), Staff(Staff::STANDARD),
-        KeySignature(Note(Note::C)), TimeSignature(4, 4), Scale(Note(Note::C), Scale::MAJOR), 1,
-        guitar->getMaxSimultaneousNotes(), guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
-    ExploreScalesMode mode{control, QStringLiteral("Explore Scales"), sheet.get(), guitar.get(), nullptr, nullptr};
+    RealInstruments parts;
+    ExploreScalesMode mode{
+        parts.control, QStringLiteral("Explore Scales"), parts.sheet.get(), parts.guitar.get(), nullptr, nullptr};
 };
 
 void BM_UpOne(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)));
-    if (rig.drawing->getErrored())
+    if (rig.parts.drawing->getErrored())
         state.SkipWithError("the photograph is missing");
     const QString upOne(ShowMeModePanel::UP_ONE);
     for (auto _ : state)
         rig.mode.doAction(upOne);
-    state.counters["lit"] = static_cast<double>(rig.guitar->getPlacedNotes().size());
+    state.counters["lit"] = static_cast<double>(rig.parts.guitar->getPlacedNotes().size());
 }
-BENCHMARK(BM_UpOne)->Arg(Scale::MAJOR)->Arg(Scale::WHOLE_TONE)->ArgName("scaleType")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpOne)
+    ->Arg(Scale::MAJOR)
+    ->Arg(Scale::PENTATONIC_MAJOR)
+    ->ArgName("scaleType")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,19 +5,9 @@
 // each of four windows), in ascending and in chromatic random order. Pauses take no time here: only work counts.
 //
 // Uses the program's pictures from STRUMVALEN_CODEBASE, or else from the build's program folder.
-#include "QuietController.h"
+#include "RealInstruments.h"
 #include "global/Clock.h"
 #include "global/Pause.h"
-#include "musicTheory/Clef.h"
-#include "musicTheory/KeySignature.h"
-#include "musicTheory/Scale.h"
-#include "musicTheory/Staff.h"
-#include "musicTheory/TimeSignature.h"
-#include "noteZone/fretboard/KX2DDrawingImp.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/SheetMusic.h"
-#include "operationModes/ProgramParts.h"
-#include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/PlayTunesAnywhereMode.h"
 
 #include <benchmark/benchmark.h>
@@ -52,34 +42,20 @@ struct Rig {
     }
 
     NoPauses clock;
-    QuietController listener;
-    StrumvalenMain control{std::make_unique<ProgramParts>()};
-    KX2DDrawingImp* drawing = nullptr;
-    std::unique_ptr<VirtualGuitar> guitar = std::make_unique<VirtualGuitar>(
-        listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-        [this](VirtualGuitar& g, int w, int h, int hand) {
-            auto made = KX2DDrawingImp::factory({})(g, w, h, hand);
-            drawing = static_cast<KX2DDrawingImp*>(made.get());
-            return made;
-        });
-    std::unique_ptr<SheetMusic> sheet = std::make_unique<SheetMusic>(
-        listener, SheetFrame::FileCommand{}, 640, 210, Clef(Clef::TREBLE8), Staff(Staff::STANDARD),
-        KeySignature(Note(Note::C)), TimeSignature(4, 4), Scale(Note(Note::C), Scale::MAJOR), 1,
-        guitar->getMaxSimultaneousNotes(), guitar->getInstrumentHistogram(), Note(Note::C, 6), Note(Note::B, 1));
-    PlayTunesAnywhereMode mode{control, QStringLiteral("Play Tunes Anywhere"), sheet.get(), guitar.get(), nullptr,
-                               nullptr};
+    RealInstruments parts;
+    PlayTunesAnywhereMode mode{
+        parts.control, QStringLiteral("Play Tunes Anywhere"), parts.sheet.get(), parts.guitar.get(), nullptr, nullptr};
 };
 
 void BM_PressToNextNote(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)));
-    if (rig.drawing->getErrored())
+    if (rig.parts.drawing->getErrored())
         state.SkipWithError("the photograph is missing");
     for (auto _ : state) {
         // The fretboard reports a press at the asked note's place, as its hit test would.
         NoteOcc press(*rig.mode.getAskedNote());
-        rig.mode.processDown(rig.guitar.get(), &press, 1);
-        rig.mode.processUp(rig.guitar.get(), &press);
+        rig.mode.processDown(rig.parts.guitar.get(), &press, 1);
+        rig.mode.processUp(rig.parts.guitar.get(), &press);
     }
     state.counters["passes"] = static_cast<double>(rig.mode.getBlobAt(2).getTimesPassed());
 }
