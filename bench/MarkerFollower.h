@@ -7,7 +7,7 @@
 /// Moves the zone's marker to wherever the mouse went, as the exploring mode does; ignores everything else.
 class MarkerFollower : public NoteZoneListener {
 public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
+    void processDown(NoteZone*, NoteOcc*, PressCode) override {}
     void processDrag(NoteZone*, NoteOcc*) override {}
     void processUp(NoteZone*, NoteOcc*) override {}
     void processMove(NoteZone* zone, NoteOcc* occ) override { zone->modifyMouseNoteOcc(occ); }

@@ -6,7 +6,7 @@
 /// Takes the instruments' reports and does nothing with them, so only the instrument's own work is measured.
 class QuietController : public NoteZoneListener {
 public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
+    void processDown(NoteZone*, NoteOcc*, PressCode) override {}
     void processDrag(NoteZone*, NoteOcc*) override {}
     void processUp(NoteZone*, NoteOcc*) override {}
     void processMove(NoteZone*, NoteOcc*) override {}

@@ -1,6 +1,12 @@
 #include "noteZone/NoteZone.h"
 
+#include "noteZone/NoteZoneListener.h"
+
 #include <QAction>
+
+NoteZone::NoteZone(NoteZoneListener& controller)
+    : mainControl(controller), mousyNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false),
+      tmpNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false) {}
 
 void NoteZone::addNoteOcc(NoteOcc*) {}
 
@@ -38,4 +44,46 @@ void NoteZone::leaveOnly(std::span<QAction* const> items, int index) {
         if (items[i])
             items[i]->setChecked(static_cast<int>(i) == index);
     }
+}
+
+// ---- Mouse reports ----
+
+void NoteZone::pointToNoteOcc(int, int, NoteOcc&) {}
+
+bool NoteZone::possiblyMoveNoteOcc(int x, int y) {
+    pointToNoteOcc(x, y, tmpNoteOcc);
+    if (tmpNoteOcc.isOrEquals(mousyNoteOcc))
+        return false;
+    mousyNoteOcc.mutate(tmpNoteOcc);
+    return true;
+}
+
+void NoteZone::doMouseDown(int x, int y, PressCode pressCode) {
+    possiblyMoveNoteOcc(x, y);
+    mainControl.processDown(this, &mousyNoteOcc, pressCode);
+}
+
+void NoteZone::doMouseDrag(int x, int y) {
+    if (possiblyMoveNoteOcc(x, y))
+        mainControl.processDrag(this, &mousyNoteOcc);
+}
+
+void NoteZone::doMouseUp(int x, int y) {
+    possiblyMoveNoteOcc(x, y);
+    mainControl.processUp(this, &mousyNoteOcc);
+}
+
+void NoteZone::doMouseMove(int x, int y) {
+    if (possiblyMoveNoteOcc(x, y))
+        mainControl.processMove(this, &mousyNoteOcc);
+}
+
+void NoteZone::doMouseEnter(int x, int y) {
+    possiblyMoveNoteOcc(x, y);
+    mainControl.processEnter(this, &mousyNoteOcc);
+}
+
+void NoteZone::doMouseExit(int, int) {
+    // Leaving reports where the note was, not where the pointer went.
+    mainControl.processExit(this, &mousyNoteOcc);
 }

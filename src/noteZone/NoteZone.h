@@ -1,13 +1,16 @@
 // Strumvalen Guitar - what every note zone (the fretboard, the staff) offers the modes.
 #pragma once
 
+#include "noteZone/NoteOcc.h"
+#include "noteZone/PressCode.h"
+
 #include <QColor>
 #include <QPoint>
 
 #include <optional>
 #include <span>
 
-class NoteOcc;
+class NoteZoneListener;
 class QAction;
 
 /// An interactive area that shows notes and turns mouse actions into notes. Modes show, colour, select, sound
@@ -18,7 +21,11 @@ class QAction;
 /// them, and each zone maps them onto its own places by pitch, occurrence number and type.
 class NoteZone {
 public:
+    /// A zone that reports what the mouse does on it to `controller`.
+    explicit NoteZone(NoteZoneListener& controller);
     virtual ~NoteZone() = default;
+    NoteZone(const NoteZone&) = delete;
+    NoteZone& operator=(const NoteZone&) = delete;
 
     /// Shows the note as placed.
     virtual void addNoteOcc(NoteOcc* note);
@@ -46,7 +53,31 @@ public:
     virtual std::optional<QPoint> getTheLocation();
     virtual void setTheLocation(int x, int y);
 
+    // Mouse reports, called by the zone's canvas with canvas coordinates. Each but the exit first follows the
+    // pointer (`possiblyMoveNoteOcc`); then the controller hears of it, always with this zone and its mouse
+    // occurrence: a press (with its press code), a release and an entry always, a drag or a move only when the
+    // pointer reached another note, an exit with the note the pointer left.
+    void doMouseDown(int x, int y, PressCode pressCode);
+    void doMouseDrag(int x, int y);
+    void doMouseUp(int x, int y);
+    void doMouseMove(int x, int y);
+    void doMouseEnter(int x, int y);
+    void doMouseExit(int x, int y);
+    /// Runs the hit test and moves the mouse occurrence when it reaches another note; true when it moved.
+    bool possiblyMoveNoteOcc(int x, int y);
+    /// The hit test: `target` becomes the note at canvas point (x, y). A zone without one leaves it as it is.
+    virtual void pointToNoteOcc(int x, int y, NoteOcc& target);
+    /// The zone's mouse occurrence, which every report passes.
+    NoteOcc* getMouseNoteOcc() { return &mousyNoteOcc; }
+
     /// Makes a group of check-box items behave as a radio group: checks the item at `index` and unchecks all
     /// others (all of them when the index is outside the group).
     static void leaveOnly(std::span<QAction* const> items, int index);
+
+protected:
+    NoteZoneListener& mainControl;
+    /// The note under the pointer, rewritten in place as the pointer moves.
+    NoteOcc mousyNoteOcc;
+    /// Scratch for the hit test.
+    NoteOcc tmpNoteOcc;
 };

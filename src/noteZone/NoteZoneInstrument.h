@@ -17,6 +17,8 @@ class Scale;
 /// that are new notes (quiz material, five-fret blocks) are values.
 class NoteZoneInstrument : public NoteZone {
 public:
+    using NoteZone::NoteZone;
+
     /// The placed note that the mouse's place would replace (the placed note on the mouse's string), or null.
     virtual NoteOcc* calculateSelectedNote() = 0;
     /// How many places each pitch has.

@@ -1,6 +1,8 @@
 // Strumvalen Guitar - where a note zone reports what the mouse did.
 #pragma once
 
+#include "noteZone/PressCode.h"
+
 class NoteOcc;
 class NoteZone;
 class Scale;
@@ -12,8 +14,8 @@ class NoteZoneListener {
 public:
     virtual ~NoteZoneListener() = default;
 
-    /// A press; `pressCode` is 2 for a placing press (Shift held, or the right button) and 1 otherwise.
-    virtual void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) = 0;
+    /// A press: `PressCode::PLACE` with Shift held or the right button, `PressCode::SOUND` otherwise.
+    virtual void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) = 0;
     /// A drag that reached another place.
     virtual void processDrag(NoteZone* zone, NoteOcc* occ) = 0;
     virtual void processUp(NoteZone* zone, NoteOcc* occ) = 0;

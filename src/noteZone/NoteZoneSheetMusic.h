@@ -13,6 +13,8 @@ class Scale;
 /// a time, and whose key, input type, snapping and width the modes can set.
 class NoteZoneSheetMusic : public NoteZone {
 public:
+    using NoteZone::NoteZone;
+
     /// Replaces the table of places per pitch that the mouse note is pulled onto.
     virtual void setNoteHistogram(const InstrumentHistogram& histogram) = 0;
     virtual void setNumMeasures(int count) = 0;

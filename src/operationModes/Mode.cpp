@@ -27,7 +27,7 @@ Mode::~Mode() {
     delete padre;
 }
 
-void Mode::processDown(NoteZone*, NoteOcc*, int) {}
+void Mode::processDown(NoteZone*, NoteOcc*, PressCode) {}
 void Mode::processDrag(NoteZone*, NoteOcc*) {}
 void Mode::processUp(NoteZone*, NoteOcc*) {}
 void Mode::processMove(NoteZone*, NoteOcc*) {}

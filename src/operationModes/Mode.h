@@ -2,6 +2,7 @@
 #pragma once
 
 #include "global/DoActionIF.h"
+#include "noteZone/PressCode.h"
 #include "operationModes/TestBlob.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ public:
     Mode(const Mode&) = delete;
     Mode& operator=(const Mode&) = delete;
 
-    virtual void processDown(NoteZone* zone, NoteOcc* occ, int pressCode);
+    virtual void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode);
     virtual void processDrag(NoteZone* zone, NoteOcc* occ);
     virtual void processUp(NoteZone* zone, NoteOcc* occ);
     virtual void processMove(NoteZone* zone, NoteOcc* occ);

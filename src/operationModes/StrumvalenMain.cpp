@@ -41,19 +41,18 @@ StrumvalenMain::StrumvalenMain(std::unique_ptr<StrumvalenParts> programParts)
 StrumvalenMain::~StrumvalenMain() = default;
 
 QSize StrumvalenMain::fretboardTierForScreenWidth(int screenWidth) {
-    if (screenWidth >= 1000)
-        return {1000, 230};
-    if (screenWidth >= 800)
-        return {800, 184};
-    return {600, 138};
+    const FretboardSizes::Size& size = FretboardSizes::table[FretboardSizes::indexForScreenWidth(screenWidth)];
+    return {size.width, size.height};
 }
 
 StrumvalenMain::Placement StrumvalenMain::placementForScreenWidth(int screenWidth) {
-    if (screenWidth >= 1000)
-        return {{173, 0}, {173, 256}, {9, 464}};
-    if (screenWidth >= 800)
-        return {{88, 0}, {88, 256}, {0, 342}};
-    return {{0, 0}, {0, 214}, {14, 268}};
+    // By the fretboard size that fits the screen, in the order of its table.
+    static const std::array<Placement, FretboardSizes::table.size()> placements{{
+        {{173, 0}, {173, 256}, {9, 464}},
+        {{88, 0}, {88, 256}, {0, 342}},
+        {{0, 0}, {0, 214}, {14, 268}},
+    }};
+    return placements[FretboardSizes::indexForScreenWidth(screenWidth)];
 }
 
 void StrumvalenMain::go() {
@@ -102,7 +101,7 @@ void StrumvalenMain::allowProcessing() {
     allowProc = true;
 }
 
-void StrumvalenMain::processDown(NoteZone* zone, NoteOcc* occ, int pressCode) {
+void StrumvalenMain::processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) {
     if (modeInUse && allowProc)
         modeInUse->processDown(zone, occ, pressCode);
 }

@@ -3,6 +3,7 @@
 
 #include "admin/Enigma.h"
 #include "noteZone/NoteZoneListener.h"
+#include "noteZone/fretboard/FretboardSizes.h"
 #include "operationModes/UserDialogsIF.h"
 
 #include <QPoint>
@@ -42,7 +43,7 @@ public:
     /// Lets note events through to the mode in use; once on, it stays on.
     void allowProcessing();
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void processDrag(NoteZone* zone, NoteOcc* occ) override;
     void processUp(NoteZone* zone, NoteOcc* occ) override;
     void processMove(NoteZone* zone, NoteOcc* occ) override;
@@ -131,7 +132,8 @@ public:
     };
     static Placement placementForScreenWidth(int screenWidth);
 
-    /// The three sizes of the fretboard: 1000 x 230, 800 x 184 or 600 x 138.
+    /// The largest of the fretboard's sizes (`FretboardSizes`) that fits the screen's width; the smallest when none
+    /// does.
     static QSize fretboardTierForScreenWidth(int screenWidth);
 
     static const std::array<QString, 15> keyNames;
@@ -166,8 +168,8 @@ private:
     std::unique_ptr<ControlledFretboard> virtualGuitar;
     std::unique_ptr<SplashFrame> sf;
     int handed = 1;
-    int width = 1000;
-    int fretboardHeight = 230;
+    int width = FretboardSizes::table[FretboardSizes::LARGE].width;
+    int fretboardHeight = FretboardSizes::table[FretboardSizes::LARGE].height;
     std::unique_ptr<SplashFrame> iconf;
     std::unique_ptr<SplashFrame> luthier;
     QSize screenSize;

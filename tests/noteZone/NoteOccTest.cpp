@@ -112,11 +112,28 @@ TEST(SPointTest, ScalesFromTheReferenceWidthAndBack) {
 }
 
 TEST(NoteZoneTest, AZoneThatOverridesNothingAnswersNothing) {
-    NoteZone zone;
+    RecordingListener listener;
+    NoteZone zone(listener);
     NoteOcc note = noteOcc(Note::E, 4, 0);
     EXPECT_FALSE(zone.setNoteOccColor(&note, QColor(1, 2, 3)).isValid());
     EXPECT_EQ(zone.getNoteOccSpecific(&note), 0);
     EXPECT_FALSE(zone.getTheLocation().has_value());
+}
+
+TEST(NoteZoneTest, WithoutAHitTestTheMouseNoteStaysAndOnlyPressReleaseEnterAndExitAreReported) {
+    RecordingListener listener;
+    NoteZone zone(listener);
+    zone.doMouseEnter(5, 5);
+    zone.doMouseMove(50, 9);
+    zone.doMouseDown(50, 9, PressCode::PLACE);
+    zone.doMouseDrag(70, 9);
+    zone.doMouseUp(70, 9);
+    zone.doMouseExit(900, 9);
+    const QString start = occText(*zone.getMouseNoteOcc());
+    EXPECT_EQ(listener.reports, (QStringList{QStringLiteral("enter ") + start, QStringLiteral("down 2 ") + start,
+                                             QStringLiteral("up ") + start, QStringLiteral("exit ") + start}));
+    EXPECT_EQ(listener.zones, (std::vector<NoteZone*>(4, &zone)));
+    EXPECT_EQ(listener.occurrences, (std::vector<NoteOcc*>(4, zone.getMouseNoteOcc())));
 }
 
 TEST(NoteZoneTest, LeaveOnlyChecksOneItemOrNoneOutsideTheGroup) {

@@ -24,8 +24,8 @@ inline QString occText(const NoteOcc& occ) {
 /// The controller, one line per report: "down 2 E4(64)(0)". It also keeps the zone and occurrence of each.
 class RecordingListener : public NoteZoneListener {
 public:
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override {
-        note(zone, occ, QStringLiteral("down %1 ").arg(pressCode));
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override {
+        note(zone, occ, QStringLiteral("down %1 ").arg(static_cast<int>(pressCode)));
     }
     void processDrag(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("drag ")); }
     void processUp(NoteZone* zone, NoteOcc* occ) override { note(zone, occ, QStringLiteral("up ")); }

@@ -23,7 +23,9 @@ public:
         padre->resize(640, 130);
     }
 
-    void processDown(NoteZone*, NoteOcc*, int pressCode) override { note(QStringLiteral("down %1").arg(pressCode)); }
+    void processDown(NoteZone*, NoteOcc*, PressCode pressCode) override {
+        note(QStringLiteral("down %1").arg(static_cast<int>(pressCode)));
+    }
     void processDrag(NoteZone*, NoteOcc*) override { note(QStringLiteral("drag")); }
     void processUp(NoteZone*, NoteOcc*) override { note(QStringLiteral("up")); }
     void processMove(NoteZone*, NoteOcc*) override { note(QStringLiteral("move")); }

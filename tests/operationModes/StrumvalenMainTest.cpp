@@ -124,7 +124,7 @@ TEST_F(StrumvalenMainTest, MouseReportsWaitForTheLogOnWhileScaleAndInputChangesP
     StrumvalenMain& main = start();
     main.go();
     log.calls.clear();
-    main.processDown(nullptr, nullptr, 2);
+    main.processDown(nullptr, nullptr, PressCode::PLACE);
     main.processMove(nullptr, nullptr);
     main.processScaleChange(nullptr, nullptr);
     main.processInputTypeChange(nullptr, 1);
@@ -133,7 +133,7 @@ TEST_F(StrumvalenMainTest, MouseReportsWaitForTheLogOnWhileScaleAndInputChangesP
 
     log.calls.clear();
     main.allowProcessing();
-    main.processDown(nullptr, nullptr, 2);
+    main.processDown(nullptr, nullptr, PressCode::PLACE);
     main.processDrag(nullptr, nullptr);
     main.processUp(nullptr, nullptr);
     main.processMove(nullptr, nullptr);

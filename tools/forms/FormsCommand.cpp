@@ -31,7 +31,7 @@ constexpr int HIGHEST_FRET = 19;
 /// Nobody listens: the tool has no mouse.
 class NoListener : public NoteZoneListener {
 public:
-    void processDown(NoteZone*, NoteOcc*, int) override {}
+    void processDown(NoteZone*, NoteOcc*, PressCode) override {}
     void processDrag(NoteZone*, NoteOcc*) override {}
     void processUp(NoteZone*, NoteOcc*) override {}
     void processMove(NoteZone*, NoteOcc*) override {}

@@ -13,9 +13,9 @@ GuitarCanvas::GuitarCanvas(VirtualGuitar& model, int canvasWidth, int canvasHeig
     setSize(canvasWidth, canvasHeight);
 }
 
-int GuitarCanvas::pressCode(const QMouseEvent& event) {
+PressCode GuitarCanvas::pressCode(const QMouseEvent& event) {
     const bool placing = event.modifiers().testFlag(Qt::ShiftModifier) || event.button() == Qt::RightButton;
-    return placing ? 2 : 1;
+    return placing ? PressCode::PLACE : PressCode::SOUND;
 }
 
 void GuitarCanvas::setSize(int newWidth, int newHeight) {

@@ -1,6 +1,8 @@
 // Strumvalen Guitar - the fretboard window's drawing surface.
 #pragma once
 
+#include "noteZone/PressCode.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -17,9 +19,9 @@ class GuitarCanvas : public QWidget {
 public:
     GuitarCanvas(VirtualGuitar& owner, int width, int height);
 
-    /// The press code the model reports: 2 (place or remove a note) for a press with Shift held or with the right
-    /// button, 1 (sound it) otherwise.
-    static int pressCode(const QMouseEvent& event);
+    /// The press code the model reports: `PLACE` (place or remove a note) for a press with Shift held or with the
+    /// right button, `SOUND` otherwise.
+    static PressCode pressCode(const QMouseEvent& event);
 
     /// Takes the new drawing size: the widget and its back buffer follow; the buffer starts blank, for the
     /// drawing to paint whole.

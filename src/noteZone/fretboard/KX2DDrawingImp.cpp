@@ -186,17 +186,18 @@ void KX2DDrawingImp::setSpotHandedness(int hand) {
 }
 
 void KX2DDrawingImp::setDrawingSizes(int width, int height) {
+    // The note marker's box around a place's centre, by fretboard size: x and y offset, width, height.
+    static constexpr std::array<std::array<int, 4>, FretboardSizes::table.size()> markerBoxes{{
+        {-8, -6, 17, 13},
+        {-6, -5, 13, 11},
+        {-4, -3, 9, 7},
+    }};
+    const std::size_t size = FretboardSizes::indexOfWidth(width);
+    const auto& box = markerBoxes[size];
     ourHeight = height;
-    if (width == VirtualGuitar::MEDIUM_WIDTH) {
-        regOffX = -6, regOffY = -5, regWidth = 13, regHeight = 11;
-    } else if (width == VirtualGuitar::SMALL_WIDTH) {
-        regOffX = -4, regOffY = -3, regWidth = 9, regHeight = 7;
-    } else {
-        regOffX = -8, regOffY = -6, regWidth = 17, regHeight = 13;
-    }
+    regOffX = box[0], regOffY = box[1], regWidth = box[2], regHeight = box[3];
     harmOffX = regOffX, harmOffY = regOffY, harmWidth = regWidth, harmHeight = regHeight;
-    ourWidth = width == VirtualGuitar::MEDIUM_WIDTH || width == VirtualGuitar::SMALL_WIDTH ? width
-                                                                                           : VirtualGuitar::LARGE_WIDTH;
+    ourWidth = FretboardSizes::table[size].width;
 }
 
 const SPoint& KX2DDrawingImp::getRegSpot(int string, int fret) const {
@@ -277,15 +278,10 @@ void KX2DDrawingImp::pointToStringFretPoint(int x, int y, int inputMode, QPoint&
 // ---- Size and hand ----
 
 void KX2DDrawingImp::setSize(const QString& size) {
-    QSize next;
-    if (size == FretboardLabels::LARGE)
-        next = QSize(VirtualGuitar::LARGE_WIDTH, VirtualGuitar::LARGE_HEIGHT);
-    else if (size == FretboardLabels::MEDIUM)
-        next = QSize(VirtualGuitar::MEDIUM_WIDTH, VirtualGuitar::MEDIUM_HEIGHT);
-    else if (size == FretboardLabels::SMALL)
-        next = QSize(VirtualGuitar::SMALL_WIDTH, VirtualGuitar::SMALL_HEIGHT);
-    else
+    const FretboardSizes::Size* chosen = FretboardSizes::ofLabel(size);
+    if (!chosen)
         return;
+    const QSize next(chosen->width, chosen->height);
     const QSize delta = next - QSize(ourWidth, ourHeight);
     scaleSPoints(next.width());
     setDrawingSizes(next.width(), next.height());

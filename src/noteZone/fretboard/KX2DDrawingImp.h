@@ -158,8 +158,8 @@ private:
     QImage standIn;
     int regOffX = -8, regOffY = -6, regWidth = 17, regHeight = 13;
     int harmOffX = -8, harmOffY = -6, harmWidth = 17, harmHeight = 13;
-    int ourWidth = 1000;
-    int ourHeight = 230;
+    int ourWidth = VirtualGuitar::LARGE_WIDTH;
+    int ourHeight = VirtualGuitar::LARGE_HEIGHT;
     QFont fNeedClick;
     static inline bool gotFMonce = false;
     static inline int needClickLen = 0;

@@ -1,13 +1,15 @@
 // Strumvalen Guitar - a point of the fretboard's geometry that follows the drawing's width.
 #pragma once
 
+#include "noteZone/fretboard/FretboardSizes.h"
+
 #include <QPoint>
 
-/// A point given at the reference width (`origWidth`, 1000 pixels) and rescaled to the width in use.
+/// A point given at the reference width (`origWidth`, the largest fretboard width) and rescaled to the width in use.
 class SPoint : public QPoint {
 public:
     /// The width at which all fretboard geometry is given.
-    static inline int origWidth = 1000;
+    static inline int origWidth = FretboardSizes::table[FretboardSizes::LARGE].width;
 
     SPoint(int x, int y);
 

@@ -23,25 +23,14 @@ const std::array<std::array<const Note*, 6>, 2> tunings{{
 }};
 constexpr int MAX_STRINGS = 6;
 
-// The instrument histogram of the standard-tuned six-string, nineteen-fret guitar: entry i counts the places of
-// an = 40 + i, for fretted notes and for natural harmonics.
-constexpr int zloAn = 40, zhiAn = 83, ztotalRange = 44;
-constexpr int zloHarmAn = 40, zhiHarmAn = 83, ztotalHarmRange = 44;
-constexpr std::array<int, ztotalRange> zhisto{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 4, 4,
-                                              4, 4, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1};
-constexpr std::array<int, ztotalHarmRange> zhistoHarm{1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1, 0, 3, 0, 0, 1, 3, 3, 0, 2, 0, 3,
-                                                      3, 0, 2, 0, 5, 1, 0, 1, 0, 6, 0, 0, 1, 3, 1, 0, 1, 0, 3, 0, 0, 1};
-constexpr int STANDARD_STRINGS = 6, STANDARD_FRETS = 19;
-
 } // namespace
 
 VirtualGuitar::VirtualGuitar(NoteZoneListener& controller, int drawingWidth, int drawingHeight, int strings, int frets,
                              int tuning, const Scale& initialScale, int hand, const QString& soundDir,
                              const QString& extension, bool soundOn, const DrawingFactory& makeDrawing)
-    : mainControl(controller), width(drawingWidth), height(drawingHeight), handed(hand),
+    : NoteZoneInstrument(controller), width(drawingWidth), height(drawingHeight), handed(hand),
       numStrings(std::clamp(strings, 1, MAX_STRINGS)), numFrets(std::max(frets, 0)),
       tuningType(std::clamp(tuning, STANDARD_TUNING, DROPPED_D_TUNING)), scale(initialScale), soundModeOn(soundOn),
-      mousyNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false), tmpNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false),
       baseSoundDir(soundDir), soundExtension(extension) {
     GNOcache.assign(static_cast<std::size_t>(numStrings), GnoList(static_cast<std::size_t>(numFrets) + 1));
     naturalHarmonics.resize(static_cast<std::size_t>(numStrings));
@@ -200,15 +189,7 @@ InstrumentHistogram VirtualGuitar::getInstrumentHistogram() {
     return getSIH();
 }
 
-InstrumentHistogram VirtualGuitar::getSIH() {
-    if (tuningType == STANDARD_TUNING && numStrings == STANDARD_STRINGS && numFrets == STANDARD_FRETS) {
-        return InstrumentHistogram(zloAn, zhiAn, ztotalRange, {zhisto.begin(), zhisto.end()}, zloHarmAn, zhiHarmAn,
-                                   ztotalHarmRange, {zhistoHarm.begin(), zhistoHarm.end()});
-    }
-    return computeInstrumentHistogram();
-}
-
-InstrumentHistogram VirtualGuitar::computeInstrumentHistogram() const {
+InstrumentHistogram VirtualGuitar::getSIH() const {
     const int hi = openAn(0) + numFrets;
     const int lo = openAn(numStrings - 1);
     const int range = hi - lo + 1;

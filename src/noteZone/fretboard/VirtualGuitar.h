@@ -8,6 +8,7 @@
 #include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/fretboard/FretboardSizes.h"
 
 #include <QPoint>
 #include <QString>
@@ -38,9 +39,12 @@ class VirtualGuitar : public NoteZoneInstrument,
                       public ControlledFretboard {
 public:
     static constexpr int RIGHT_HANDED = 1, LEFT_HANDED = 0;
-    static constexpr int LARGE_WIDTH = 1000, LARGE_HEIGHT = 230;
-    static constexpr int MEDIUM_WIDTH = 800, MEDIUM_HEIGHT = 184;
-    static constexpr int SMALL_WIDTH = 600, SMALL_HEIGHT = 138;
+    static constexpr int LARGE_WIDTH = FretboardSizes::table[FretboardSizes::LARGE].width,
+                         LARGE_HEIGHT = FretboardSizes::table[FretboardSizes::LARGE].height;
+    static constexpr int MEDIUM_WIDTH = FretboardSizes::table[FretboardSizes::MEDIUM].width,
+                         MEDIUM_HEIGHT = FretboardSizes::table[FretboardSizes::MEDIUM].height;
+    static constexpr int SMALL_WIDTH = FretboardSizes::table[FretboardSizes::SMALL].width,
+                         SMALL_HEIGHT = FretboardSizes::table[FretboardSizes::SMALL].height;
     // Hand positions: the fret at which the hand sits.
     static constexpr int OPEN_POSITION = 0, POSITION_I = 1, POSITION_II = 2, POSITION_III = 3, POSITION_IV = 4,
                          POSITION_V = 5, POSITION_VI = 6, POSITION_VII = 7, POSITION_VIII = 8, POSITION_IX = 9,
@@ -69,7 +73,7 @@ public:
     using DrawingFactory =
         std::function<std::unique_ptr<FrettedDrawing>(VirtualGuitar& guitar, int width, int height, int handed)>;
 
-    /// The controller builds it with width 1000, 800 or 600 (height 230, 184, 138), 6 strings, 19 frets, the
+    /// The controller builds it at one of the `FretboardSizes`, with 6 strings, 19 frets, the
     /// standard tuning, C major, right-handed, "samples/Melkin", ".au" and sound on.
     VirtualGuitar(NoteZoneListener& controller, int width, int height, int numStrings, int numFrets, int tuningType,
                   const Scale& scale, int handed, const QString& baseSoundDir, const QString& soundExtension,
@@ -144,9 +148,9 @@ public:
     std::shared_ptr<GuitarNoteOcc> noteOcc2GNO(const NoteOcc& note);
     /// The natural harmonic `harmonic` (0..7) of a string, as the table holds it.
     const GuitarNoteOcc& getNaturalHarmonic(int string, int harmonic) const;
-    /// The instrument histogram as computed from the tuning and the harmonic table.
-    InstrumentHistogram getSIH();
-    InstrumentHistogram computeInstrumentHistogram() const;
+    /// The instrument histogram, computed from the tuning, the frets and the harmonic table (for the standard
+    /// guitar: an 40..83 for fretted notes and for natural harmonics).
+    InstrumentHistogram getSIH() const;
 
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
@@ -159,19 +163,9 @@ public:
     GuitarNoteOcc* findPlayingNoteOcc(const NoteOcc& note);
     void setSoundModeOn(bool on);
 
-    // Mouse, called by the canvas with canvas coordinates.
-    void doMouseDown(int x, int y, int pressCode);
-    void doMouseDrag(int x, int y);
-    void doMouseUp(int x, int y);
-    void doMouseMove(int x, int y);
-    void doMouseEnter(int x, int y);
-    void doMouseExit(int x, int y);
+    // Mouse.
     /// The hit test: `target` becomes the note at canvas point (x, y) for the current input type.
-    void pointToNoteOcc(int x, int y, NoteOcc& target);
-    /// Runs the hit test and moves the mouse occurrence when it reaches another place; true when it moved.
-    bool possiblyMoveNoteOcc(int x, int y);
-    /// The zone's mouse occurrence, which every report passes.
-    NoteOcc* getMouseNoteOcc() { return &mousyNoteOcc; }
+    void pointToNoteOcc(int x, int y, NoteOcc& target) override;
     /// The type of place the hit test finds: `NoteOcc::REGULAR` or `NoteOcc::HARMONIC`.
     int getInputMode() const { return inputMode; }
     /// The placed notes, string by string from the first string.
@@ -263,7 +257,6 @@ private:
     void applySize(int newWidth);
     void applyHand(int hand);
 
-    NoteZoneListener& mainControl;
     QWidget* guitarFrame = nullptr; // the window comes with the fretboard's drawing
     int width;
     int height;
@@ -282,8 +275,6 @@ private:
     std::vector<GnoList> fretted;
     std::vector<GnoList> mouseGNO;
     GnoList playingOnly;
-    NoteOcc mousyNoteOcc;
-    NoteOcc tmpNoteOcc;
     QPoint tmpStringFret;
     QString baseSoundDir;
     QString soundExtension;

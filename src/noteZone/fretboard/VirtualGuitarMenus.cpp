@@ -14,16 +14,14 @@ namespace {
 
 constexpr std::array notesLabels{FretboardLabels::FUNDAMENTAL, FretboardLabels::NATURAL_HARMONIC};
 constexpr std::array mouseLabels{FretboardLabels::ALL_EQUIVALENT_NOTES, FretboardLabels::ONLY_MOUSE_NOTE};
-constexpr std::array sizeLabels{FretboardLabels::LARGE, FretboardLabels::MEDIUM, FretboardLabels::SMALL};
+constexpr auto sizeLabels = [] {
+    std::array<QLatin1String, FretboardSizes::table.size()> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = FretboardSizes::table[i].label;
+    return labels;
+}();
 constexpr std::array handLabels{FretboardLabels::RIGHT_HANDED, FretboardLabels::LEFT_HANDED};
 constexpr std::array soundLabels{FretboardLabels::ON, FretboardLabels::OFF};
-
-/// The Size item of a width: 1000 "Large", 800 "Medium", anything else "Small".
-int sizeIndex(int width) {
-    if (width == VirtualGuitar::LARGE_WIDTH)
-        return 0;
-    return width == VirtualGuitar::MEDIUM_WIDTH ? 1 : 2;
-}
 
 } // namespace
 
@@ -37,7 +35,7 @@ void VirtualGuitar::createMenus() {
     addMenu(FretboardLabels::SOUND, soundLabels, soundCbmi);
     leaveOnly(notesCbmi, inputMode == NoteOcc::REGULAR ? 0 : 1);
     leaveOnly(mouseCbmi, showAllEquivalentNotes ? 0 : 1);
-    leaveOnly(sizeCbmi, sizeIndex(width));
+    leaveOnly(sizeCbmi, static_cast<int>(FretboardSizes::indexOfWidth(width)));
     leaveOnly(handCbmi, handed == RIGHT_HANDED ? 0 : 1);
     leaveOnly(soundCbmi, soundModeOn ? 0 : 1);
 }
@@ -70,12 +68,8 @@ void VirtualGuitar::doAction(const QString& command) {
         setAllMouse();
     } else if (command == Labels::ONLY_MOUSE_NOTE) {
         setSoloMouse();
-    } else if (command == Labels::LARGE) {
-        applySize(LARGE_WIDTH);
-    } else if (command == Labels::MEDIUM) {
-        applySize(MEDIUM_WIDTH);
-    } else if (command == Labels::SMALL) {
-        applySize(SMALL_WIDTH);
+    } else if (const FretboardSizes::Size* size = FretboardSizes::ofLabel(command)) {
+        applySize(size->width);
     } else if (command == Labels::RIGHT_HANDED) {
         applyHand(RIGHT_HANDED);
     } else if (command == Labels::LEFT_HANDED) {
@@ -88,11 +82,12 @@ void VirtualGuitar::doAction(const QString& command) {
 }
 
 void VirtualGuitar::applySize(int newWidth) {
-    const int index = sizeIndex(newWidth);
-    leaveOnly(sizeCbmi, index);
-    setSize(QString(sizeLabels[static_cast<std::size_t>(index)]));
-    width = newWidth;
-    height = newWidth == LARGE_WIDTH ? LARGE_HEIGHT : newWidth == MEDIUM_WIDTH ? MEDIUM_HEIGHT : SMALL_HEIGHT;
+    const std::size_t index = FretboardSizes::indexOfWidth(newWidth);
+    leaveOnly(sizeCbmi, static_cast<int>(index));
+    const FretboardSizes::Size& size = FretboardSizes::table[index];
+    setSize(QString(size.label));
+    width = size.width;
+    height = size.height;
 }
 
 void VirtualGuitar::applyHand(int hand) {
@@ -129,7 +124,7 @@ void VirtualGuitar::setMouseEquiv(bool showAll) {
 }
 
 void VirtualGuitar::prefSize(int size) {
-    const int target = size == SMALL_WIDTH ? SMALL_WIDTH : size == MEDIUM_WIDTH ? MEDIUM_WIDTH : LARGE_WIDTH;
+    const int target = FretboardSizes::ofWidth(size).width;
     if (target != width)
         applySize(target);
 }

@@ -377,43 +377,6 @@ void VirtualGuitar::pointToNoteOcc(int x, int y, NoteOcc& target) {
     target.mutate(*naturalHarmonics[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)]);
 }
 
-bool VirtualGuitar::possiblyMoveNoteOcc(int x, int y) {
-    pointToNoteOcc(x, y, tmpNoteOcc);
-    if (tmpNoteOcc.isOrEquals(mousyNoteOcc))
-        return false;
-    mousyNoteOcc.mutate(tmpNoteOcc);
-    return true;
-}
-
-void VirtualGuitar::doMouseDown(int x, int y, int pressCode) {
-    possiblyMoveNoteOcc(x, y);
-    mainControl.processDown(this, &mousyNoteOcc, pressCode);
-}
-
-void VirtualGuitar::doMouseDrag(int x, int y) {
-    if (possiblyMoveNoteOcc(x, y))
-        mainControl.processDrag(this, &mousyNoteOcc);
-}
-
-void VirtualGuitar::doMouseUp(int x, int y) {
-    possiblyMoveNoteOcc(x, y);
-    mainControl.processUp(this, &mousyNoteOcc);
-}
-
-void VirtualGuitar::doMouseMove(int x, int y) {
-    if (possiblyMoveNoteOcc(x, y))
-        mainControl.processMove(this, &mousyNoteOcc);
-}
-
-void VirtualGuitar::doMouseEnter(int x, int y) {
-    possiblyMoveNoteOcc(x, y);
-    mainControl.processEnter(this, &mousyNoteOcc);
-}
-
-void VirtualGuitar::doMouseExit(int, int) {
-    mainControl.processExit(this, &mousyNoteOcc);
-}
-
 std::vector<const GuitarNoteOcc*> VirtualGuitar::getPlacedNotes() const {
     return flatten(fretted);
 }

@@ -1,6 +1,8 @@
 // Strumvalen Guitar - where the heads, accidentals and ledger lines of one chord go.
 #pragma once
 
+#include "noteZone/staff/StaffGeometry.h"
+
 #include <vector>
 
 class KeySignature;
@@ -13,26 +15,13 @@ class NoteGroup;
 /// that no two signs touch, ledger lines above and below the staff. It only computes: it writes the notes' and
 /// the group's geometry and draws nothing.
 ///
-/// Staff positions count letters, 7 per octave (C4 = 35); y grows downward, `vertIncr` pixels per position.
+/// Staff positions and y are those of `StaffGeometry`.
 /// Head offsets (`xoff`) are measured from the group's stem line: 0 puts a head right of it, minus the head
 /// width left of it. Accidental columns count from 0, nearest the heads, leftward.
 ///
 /// The work storage is sized by each chord, so a chord of any number of notes is laid out.
 class ChordLayout {
 public:
-    /// What the layout needs of the staff.
-    struct StaffGeometry {
-        int lowestLine = 0;   // staff position of the bottom line
-        int highestLine = 0;  // and of the top line
-        int lowestLineY = 0;  // their y
-        int highestLineY = 0; //
-        int lowestSP = 0;     // the lowest staff position shown, at y = bottomY
-        int bottomY = 0;      //
-        int vertIncr = 4;     // pixels per staff position
-
-        int spToY(int sp) const { return bottomY - (sp - lowestSP) * vertIncr; }
-    };
-
     /// Lays out `notes` as `group`, whose `originX`, `originY` and `padHoriz` are set: sorts them highest first,
     /// gives every note its head offset and side, its accidental (shown or not, column, drawing point) and its
     /// drawing point and group, and gives the group its left offset and ledger lines. The drawing measures the

@@ -16,9 +16,9 @@ SheetCanvas::SheetCanvas(SheetMusic& sheet, int canvasWidth, int canvasHeight)
     backBuffer.fill(AppClass::WHITE);
 }
 
-int SheetCanvas::pressCode(const QMouseEvent& event) {
+PressCode SheetCanvas::pressCode(const QMouseEvent& event) {
     const bool placing = event.modifiers().testFlag(Qt::ShiftModifier) || event.button() == Qt::RightButton;
-    return placing ? 2 : 1;
+    return placing ? PressCode::PLACE : PressCode::SOUND;
 }
 
 void SheetCanvas::paintSheet() {

@@ -1,6 +1,8 @@
 // Strumvalen Guitar - the staff window's drawing surface.
 #pragma once
 
+#include "noteZone/PressCode.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -33,9 +35,9 @@ public:
         SheetCanvas& target;
     };
 
-    /// The press code the sheet reports: 2 (place or remove a note) for a press with Shift held or with the
-    /// right button, 1 (sound it) otherwise.
-    static int pressCode(const QMouseEvent& event);
+    /// The press code the sheet reports: `PLACE` (place or remove a note) for a press with Shift held or with
+    /// the right button, `SOUND` otherwise.
+    static PressCode pressCode(const QMouseEvent& event);
 
     /// Paints everything anew: white, then the whole staff through the sheet, then the side picture.
     void paintSheet();

@@ -19,11 +19,10 @@ SheetMusic::SheetMusic(NoteZoneListener& controller, SheetFrame::FileCommand fil
                        int windowHeight, const Clef& theClef, const Staff& theStaff, const KeySignature& theKey,
                        const TimeSignature& theTime, const Scale& theScale, int measureCount, int simultaneousNotes,
                        const InstrumentHistogram& histogram, const Note& highest, const Note& lowest)
-    : mainControl(controller), width(canvasWidth), height(windowHeight - BUTTON_STRIP_HEIGHT), clef(theClef),
+    : NoteZoneSheetMusic(controller), width(canvasWidth), height(windowHeight - BUTTON_STRIP_HEIGHT), clef(theClef),
       staff(theStaff), keySignature(theKey), timeSignature(theTime), scale(theScale),
       numMeasures(std::max(measureCount, 1)), maxSimultaneousNotes(std::max(simultaneousNotes, 1)),
-      instrumentHistogram(histogram), hiNote(highest), loNote(lowest),
-      mousyNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false), tmpNoteOcc(Note(Note::C), 0, NoteOcc::REGULAR, false) {
+      instrumentHistogram(histogram), hiNote(highest), loNote(lowest) {
     for (int i = 0; i < numMeasures; ++i)
         measures.push_back(std::make_unique<Measure>());
     currentMeasure = measures.front().get();
@@ -233,8 +232,9 @@ QColor SheetMusic::setNoteInNoteGroupColor(int groupIndex, int noteIndex, const 
 void SheetMusic::showKeySigPicker() {
     if (!keySigPicker) {
         // Three rows of five 72-pixel staves: 394 x 237 at four pixels a staff position.
-        keySigPicker = std::make_unique<KeySigPickerFrame>(*this, *this, QStringLiteral("Choose Key Signature"),
-                                                           18 * vertIncr * 5 + 34, 18 * vertIncr * 3 + 21);
+        keySigPicker =
+            std::make_unique<KeySigPickerFrame>(*this, *this, QStringLiteral("Choose Key Signature"),
+                                                18 * geometry.vertIncr * 5 + 34, 18 * geometry.vertIncr * 3 + 21);
     }
     keySigPicker->setVisible(true);
     keySigPicker->raise();

@@ -15,6 +15,7 @@
 #include "noteZone/staff/ChordLayout.h"
 #include "noteZone/staff/ControlledStaff.h"
 #include "noteZone/staff/SheetFrame.h"
+#include "noteZone/staff/StaffGeometry.h"
 
 #include <QPoint>
 
@@ -119,22 +120,11 @@ public:
     /// True when the note's pitch lies above `hiNote` or below `loNote`.
     bool notOnSheet(const NoteOcc& note) const;
     static int scalePos(const Note& note) { return note.getSP(); }
-    int spToY(int sp) const { return bottomY - (sp - lowestSP) * vertIncr; }
+    int spToY(int sp) const { return geometry.spToY(sp); }
     int noteToY(const Note& note) const { return spToY(scalePos(note)); }
     QPoint noteToPoint(const Note& note) const { return {noteOrigin.x(), noteToY(note)}; }
     /// Rewrites `target` to the note under canvas point (x, y): see SheetMusicMouse.cpp.
-    void pointToNoteOcc(int x, int y, NoteOcc& target) const;
-
-    // Mouse, called by the canvas with canvas coordinates.
-    bool possiblyMoveNoteOcc(int x, int y);
-    void doMouseDown(int x, int y, int pressCode);
-    void doMouseDrag(int x, int y);
-    void doMouseUp(int x, int y);
-    void doMouseMove(int x, int y);
-    void doMouseEnter(int x, int y);
-    void doMouseExit(int x, int y);
-    /// The zone's mouse occurrence, which every report passes.
-    NoteOcc* getMouseNoteOcc() { return &mousyNoteOcc; }
+    void pointToNoteOcc(int x, int y, NoteOcc& target) override;
 
     // Layout and drawing.
     /// Computes every anchor of the drawing from the range, the clef, the key signature and the sheet width.
@@ -181,14 +171,14 @@ public:
     NoteGroup* getCurrentNoteGroup() const { return currentNoteGroup; }
     const NotationNoteOcc* getMouseNNO() const { return mouseNNO.get(); }
     Measure* getMeasure(int index) const;
-    ChordLayout::StaffGeometry staffGeometry() const;
+    const StaffGeometry& staffGeometry() const { return geometry; }
     QPoint getStaffOrigin() const { return staffOrigin; }
     QPoint getClefOrigin() const { return clefOrigin; }
     QPoint getKeySigOrigin() const { return keySigOrigin; }
     QPoint getNoteOrigin() const { return noteOrigin; }
     std::span<const QPoint> getKeySigAccPts() const { return keySigAccPts; }
-    int getBottomY() const { return bottomY; }
-    int getVertIncr() const { return vertIncr; }
+    int getBottomY() const { return geometry.bottomY; }
+    int getVertIncr() const { return geometry.vertIncr; }
     int getMaxEverNextOriginX() const { return maxEverNextOriginX; }
 
     using NoteZone::leaveOnly;
@@ -218,7 +208,6 @@ private:
     void eraseNote(QPainter& g, NotationNoteOcc& note);
     void keySigPoints();
 
-    NoteZoneListener& mainControl;
     std::unique_ptr<SheetFrame> sheetFrame;
     std::unique_ptr<KeySigPickerFrame> keySigPicker;
     SheetCanvas* sheetCanvas = nullptr; // the frame owns the canvas and the strip
@@ -254,24 +243,14 @@ private:
     InstrumentHistogram instrumentHistogram;
     Note hiNote;
     Note loNote;
-    NoteOcc mousyNoteOcc;
-    NoteOcc tmpNoteOcc;
     int maxEverNextOriginX = 0;
-    int highestSP = 0;
-    int lowestSP = 0;
-    int highestLine = 0;
-    int lowestLine = 0;
-    int highestLineY = 0;
-    int lowestLineY = 0;
-    int vertIncr = 4;
+    StaffGeometry geometry;
     QPoint staffOrigin;
     QPoint clefOrigin;
     QPoint keySigOrigin;
     QPoint timeSigOrigin;
     QPoint noteOrigin;
     std::array<QPoint, 7> keySigAccPts{};
-    int bottomY = 0;
-    int yRange = 0;
     ChordLayout chordLayout;
     std::vector<NotationNoteOcc*> layoutNotes; // the notes of the group being laid out
 };

@@ -47,23 +47,24 @@ void drawLedgerLines(QPainter& g, const NoteGroup& group, int step, const QColor
 // ---- Geometry ----
 
 void SheetMusic::calculateLocations() {
-    lowestSP = scalePos(loNote);
-    highestSP = scalePos(hiNote);
-    lowestLine = scalePos(*clef.lowestNote());
-    highestLine = scalePos(*clef.highestNote());
+    geometry.lowestSP = scalePos(loNote);
+    geometry.highestSP = scalePos(hiNote);
+    geometry.lowestLine = scalePos(*clef.lowestNote());
+    geometry.highestLine = scalePos(*clef.highestNote());
     // The whole accepted range, centred vertically.
-    yRange = (highestSP - lowestSP) * vertIncr;
-    bottomY = height - (height - yRange) / 2 - 1;
-    lowestLineY = spToY(lowestLine);
-    highestLineY = spToY(highestLine);
+    geometry.yRange = (geometry.highestSP - geometry.lowestSP) * geometry.vertIncr;
+    geometry.bottomY = height - (height - geometry.yRange) / 2 - 1;
+    geometry.lowestLineY = geometry.spToY(geometry.lowestLine);
+    geometry.highestLineY = geometry.spToY(geometry.highestLine);
 
-    staffOrigin = QPoint(sheetLeftOffset + (sheetWidth - imp->getWidth(staff)) / 2, lowestLineY);
-    clefOrigin =
-        QPoint(staffOrigin.x() + vertIncr, staffOrigin.y() + clefOffsetPositions(clef.getClefType()) * vertIncr);
-    keySigOrigin = QPoint(clefOrigin.x() + imp->getWidth(clef) + 2 * vertIncr, staffOrigin.y());
+    staffOrigin = QPoint(sheetLeftOffset + (sheetWidth - imp->getWidth(staff)) / 2, geometry.lowestLineY);
+    clefOrigin = QPoint(staffOrigin.x() + geometry.vertIncr,
+                        staffOrigin.y() + clefOffsetPositions(clef.getClefType()) * geometry.vertIncr);
+    keySigOrigin = QPoint(clefOrigin.x() + imp->getWidth(clef) + 2 * geometry.vertIncr, staffOrigin.y());
     keySigPoints();
-    timeSigOrigin = QPoint(keySigOrigin.x() + imp->getWidth(keySignature) + vertIncr, staffOrigin.y() - 2 * vertIncr);
-    noteOrigin = QPoint(timeSigOrigin.x() + imp->getWidth(timeSignature) + vertIncr, bottomY);
+    timeSigOrigin = QPoint(keySigOrigin.x() + imp->getWidth(keySignature) + geometry.vertIncr,
+                           staffOrigin.y() - 2 * geometry.vertIncr);
+    noteOrigin = QPoint(timeSigOrigin.x() + imp->getWidth(timeSignature) + geometry.vertIncr, geometry.bottomY);
 }
 
 void SheetMusic::keySigPoints() {
@@ -78,20 +79,9 @@ void SheetMusic::keySigPoints() {
     const std::size_t count = std::min(notes.size(), keySigAccPts.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int steps = Interval(reference, *notes[i]).getGeneralInterval();
-        keySigAccPts[i] = QPoint(keySigOrigin.x() + static_cast<int>(i) * signWidth, referenceY - steps * vertIncr);
+        keySigAccPts[i] =
+            QPoint(keySigOrigin.x() + static_cast<int>(i) * signWidth, referenceY - steps * geometry.vertIncr);
     }
-}
-
-ChordLayout::StaffGeometry SheetMusic::staffGeometry() const {
-    ChordLayout::StaffGeometry geometry;
-    geometry.lowestLine = lowestLine;
-    geometry.highestLine = highestLine;
-    geometry.lowestLineY = lowestLineY;
-    geometry.highestLineY = highestLineY;
-    geometry.lowestSP = lowestSP;
-    geometry.bottomY = bottomY;
-    geometry.vertIncr = vertIncr;
-    return geometry;
 }
 
 void SheetMusic::setSheetMusicWidth(int newWidth) {
@@ -161,12 +151,12 @@ int SheetMusic::positionGroup(QPainter& g, NoteGroup& group, int originX) {
         return originX;
     }
 
-    const int nextOriginX = chordLayout.layout(layoutNotes, group, staffGeometry(), keySignature, *imp);
+    const int nextOriginX = chordLayout.layout(layoutNotes, group, geometry, keySignature, *imp);
     for (NotationNoteOcc* note : layoutNotes) {
         imp->draw(g, *note, true, note->showingAcc);
         note->positioned = true;
     }
-    drawLedgerLines(g, group, 2 * vertIncr, AppClass::BLACK);
+    drawLedgerLines(g, group, 2 * geometry.vertIncr, AppClass::BLACK);
     maxEverNextOriginX = std::max(maxEverNextOriginX, nextOriginX);
     return nextOriginX;
 }
@@ -197,7 +187,7 @@ void SheetMusic::eraseAll(QPainter& g) {
 void SheetMusic::eraseGroup(QPainter& g, NoteGroup& group) {
     for (const auto& note : group.notes)
         eraseNote(g, *note);
-    drawLedgerLines(g, group, 2 * vertIncr, AppClass::WHITE);
+    drawLedgerLines(g, group, 2 * geometry.vertIncr, AppClass::WHITE);
     // Forgotten once erased, so that no note drawn later brings them back.
     group.numHiLeg = 0;
     group.numLoLeg = 0;

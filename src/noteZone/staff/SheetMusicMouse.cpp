@@ -1,18 +1,17 @@
-// From the pointer to a note, and the mouse reports to the controller.
+// From the pointer to a note.
 #include "noteZone/staff/SheetMusic.h"
-
-#include "noteZone/NoteZoneListener.h"
 
 #include <algorithm>
 
-void SheetMusic::pointToNoteOcc(int x, int y, NoteOcc& target) const {
+void SheetMusic::pointToNoteOcc(int x, int y, NoteOcc& target) {
     target.setType(inputMode == NoteOcc::REGULAR ? NoteOcc::REGULAR : NoteOcc::HARMONIC);
     // How far up the accepted range the pointer is, in pixels from the lowest position, rounded to the nearest
     // position and kept within the range. Integer arithmetic: the truncations below are those of the exact
     // fraction, with no rounding error at the boundaries between positions.
-    const int rise = yRange > 0 ? std::clamp(bottomY - y + vertIncr / 2, 0, yRange) : 0;
-    const int divisor = std::max(yRange, 1);
-    const int sp = lowestSP + (highestSP - lowestSP) * rise / divisor;
+    const int rise =
+        geometry.yRange > 0 ? std::clamp(geometry.bottomY - y + geometry.vertIncr / 2, 0, geometry.yRange) : 0;
+    const int divisor = std::max(geometry.yRange, 1);
+    const int sp = geometry.lowestSP + (geometry.highestSP - geometry.lowestSP) * rise / divisor;
     const int letter = sp % NUM_SP_PER_OCTAVE;
     const int octave = sp / NUM_SP_PER_OCTAVE - 1;
     target.alter(letter, Note::NATURAL, octave);
@@ -48,43 +47,5 @@ void SheetMusic::pointToNoteOcc(int x, int y, NoteOcc& target) const {
     // Every 8 pixels sideways is the next place of the same pitch on the fretboard. A drag can run past the
     // canvas's left edge: it counts as the edge, so the occurrence stays a place.
     const int count = instrumentHistogram.getNumOccs(inputMode, target.getAn());
-    target.setOccurrence(count == 0 ? -1 : (std::max(x, 0) / (2 * vertIncr)) % count);
-}
-
-bool SheetMusic::possiblyMoveNoteOcc(int x, int y) {
-    pointToNoteOcc(x, y, tmpNoteOcc);
-    if (tmpNoteOcc.isOrEquals(mousyNoteOcc))
-        return false;
-    mousyNoteOcc.mutate(tmpNoteOcc);
-    return true;
-}
-
-void SheetMusic::doMouseDown(int x, int y, int pressCode) {
-    possiblyMoveNoteOcc(x, y);
-    mainControl.processDown(this, &mousyNoteOcc, pressCode);
-}
-
-void SheetMusic::doMouseDrag(int x, int y) {
-    if (possiblyMoveNoteOcc(x, y))
-        mainControl.processDrag(this, &mousyNoteOcc);
-}
-
-void SheetMusic::doMouseUp(int x, int y) {
-    possiblyMoveNoteOcc(x, y);
-    mainControl.processUp(this, &mousyNoteOcc);
-}
-
-void SheetMusic::doMouseMove(int x, int y) {
-    if (possiblyMoveNoteOcc(x, y))
-        mainControl.processMove(this, &mousyNoteOcc);
-}
-
-void SheetMusic::doMouseEnter(int x, int y) {
-    possiblyMoveNoteOcc(x, y);
-    mainControl.processEnter(this, &mousyNoteOcc);
-}
-
-void SheetMusic::doMouseExit(int, int) {
-    // Leaving reports where the note was, not where the pointer went.
-    mainControl.processExit(this, &mousyNoteOcc);
+    target.setOccurrence(count == 0 ? -1 : (std::max(x, 0) / (2 * geometry.vertIncr)) % count);
 }

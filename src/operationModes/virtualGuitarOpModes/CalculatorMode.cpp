@@ -107,12 +107,12 @@ void CalculatorMode::processExit(NoteZone*, NoteOcc*) {
 
 // ---- Sounding, placing and taking off ----
 
-void CalculatorMode::processDown(NoteZone*, NoteOcc* occ, int pressCode) {
+void CalculatorMode::processDown(NoteZone*, NoteOcc* occ, PressCode pressCode) {
     modifyMousy(occ);
-    if (pressCode == 1) {
+    if (pressCode == PressCode::SOUND) {
         instrument->playNoteOcc(&mousyNoteOcc);
         mousyNoteOcc.setPlaying(true);
-    } else if (pressCode == 2) {
+    } else if (pressCode == PressCode::PLACE) {
         placeOrTakeOff();
     }
 }

@@ -27,7 +27,7 @@ public:
     static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void processDrag(NoteZone* zone, NoteOcc* occ) override;
     void processUp(NoteZone* zone, NoteOcc* occ) override;
     void processMove(NoteZone* zone, NoteOcc* occ) override;

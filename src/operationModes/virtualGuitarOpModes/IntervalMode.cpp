@@ -202,7 +202,7 @@ void IntervalMode::setVisible(bool visible) {
 
 // ---- The instruments take no part in answering ----
 
-void IntervalMode::processDown(NoteZone*, NoteOcc*, int) {}
+void IntervalMode::processDown(NoteZone*, NoteOcc*, PressCode) {}
 void IntervalMode::processDrag(NoteZone*, NoteOcc*) {}
 void IntervalMode::processUp(NoteZone*, NoteOcc*) {}
 void IntervalMode::processMove(NoteZone*, NoteOcc*) {}

@@ -54,7 +54,7 @@ public:
     /// Sets which ways give the pair only after the answer: all but the mode's own.
     virtual void rigFor(int typeOfTesting);
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void processDrag(NoteZone* zone, NoteOcc* occ) override;
     void processUp(NoteZone* zone, NoteOcc* occ) override;
     void processMove(NoteZone* zone, NoteOcc* occ) override;

@@ -248,7 +248,7 @@ void LearnNotesMode::doNotesOnSM() {
     }
 }
 
-void LearnNotesMode::processDown(NoteZone* zone, NoteOcc* occ, int) {
+void LearnNotesMode::processDown(NoteZone* zone, NoteOcc* occ, PressCode) {
     if (!isFretboard(zone) || occ == nullptr)
         return;
     if (state == NEED_CLICK) {

@@ -45,7 +45,7 @@ public:
     virtual void show();
 
     void throwUpNotes() override;
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void actionPerformed(const QString& command) override;
     void itemStateChanged(const QString& command) override;
     void doAction(const QString& command) override;

@@ -18,8 +18,8 @@
 /// Writes each report as one line: "down 2 E4(64)(0)", "move B4(71)(2)h".
 class FretboardReports : public NoteZoneListener {
 public:
-    void processDown(NoteZone*, NoteOcc* occ, int pressCode) override {
-        reports << QStringLiteral("down %1 %2").arg(pressCode).arg(text(occ));
+    void processDown(NoteZone*, NoteOcc* occ, PressCode pressCode) override {
+        reports << QStringLiteral("down %1 %2").arg(static_cast<int>(pressCode)).arg(text(occ));
     }
     void processDrag(NoteZone*, NoteOcc* occ) override { reports << QStringLiteral("drag ") + text(occ); }
     void processUp(NoteZone*, NoteOcc* occ) override { reports << QStringLiteral("up ") + text(occ); }

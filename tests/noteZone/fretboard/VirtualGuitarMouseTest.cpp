@@ -30,12 +30,12 @@ TEST_F(VirtualGuitarMouseTest, ReportsFollowTheMouseOnlyWhenThePlaceChanges) {
     guitar.doMouseMove(3, 2);
     guitar.doMouseMove(4, 7);
     guitar.doMouseDrag(4, 7);
-    guitar.doMouseDown(4, 7, 2);
+    guitar.doMouseDown(4, 7, PressCode::PLACE);
     guitar.doMouseDrag(5, 12);
     guitar.doMouseDrag(5, 12);
     guitar.doMouseUp(5, 12);
     guitar.doMouseExit(9, 9);
-    guitar.doMouseDown(0, 0, 1);
+    guitar.doMouseDown(0, 0, PressCode::SOUND);
     guitar.doMouseUp(0, 0);
 
     // E3 on string 3 is occurrence 0: strings 0..2 never reach it; on string 4 string 3 comes first.
@@ -58,7 +58,7 @@ TEST_F(VirtualGuitarMouseTest, HarmonicInputPicksTheTablesPlaces) {
     }
     guitar.doMouseMove(1, 2);
     guitar.doMouseMove(2, 4);
-    guitar.doMouseDown(2, 4, 1);
+    guitar.doMouseDown(2, 4, PressCode::SOUND);
     guitar.doMouseMove(0, 9); // past the last harmonic: the last one
     EXPECT_EQ(listener.reports,
               lines({"input 1", "move B4(71)(2)h", "move B4(71)(4)h", "down 1 B4(71)(4)h", "move B4(71)(1)h"}));
@@ -73,9 +73,9 @@ public:
         RecordingListener::processMove(zone, occ);
         zone->modifyMouseNoteOcc(occ);
     }
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override {
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override {
         RecordingListener::processDown(zone, occ, pressCode);
-        if (pressCode == 2)
+        if (pressCode == PressCode::PLACE)
             zone->addNoteOcc(occ);
         else
             zone->playNoteOcc(occ);
@@ -89,11 +89,11 @@ TEST(VirtualGuitarModeTest, AModeDrivesTheDrawingThroughTheZone) {
     RecordingGuitar guitar(mode, drawing, sounds);
 
     guitar.doMouseMove(2, 5);
-    guitar.doMouseDown(2, 5, 2);
+    guitar.doMouseDown(2, 5, PressCode::PLACE);
     guitar.doMouseMove(1, 1);
     guitar.setMouseEquiv(false);
     guitar.doMouseMove(3, 10);
-    guitar.doMouseDown(3, 10, 1);
+    guitar.doMouseDown(3, 10, PressCode::SOUND);
 
     EXPECT_EQ(mode.reports,
               lines({"move C4(60)(1)", "down 2 C4(60)(1)", "move C4(60)(0)", "move C4(60)(2)", "down 1 C4(60)(2)"}));
@@ -121,12 +121,12 @@ TEST(VirtualGuitarControllerTest, ReportsReachTheModeInUseOnceInputIsAllowed) {
     RecordingGuitar guitar(control, drawing, sounds);
     log.calls.clear();
 
-    guitar.doMouseDown(0, 0, 2);
+    guitar.doMouseDown(0, 0, PressCode::PLACE);
     EXPECT_TRUE(log.calls.isEmpty()) << "held back before the log-on";
     control.allowProcessing();
     guitar.doMouseEnter(0, 0);
     guitar.doMouseMove(1, 0);
-    guitar.doMouseDown(1, 0, 2);
+    guitar.doMouseDown(1, 0, PressCode::PLACE);
     guitar.doMouseUp(1, 0);
     guitar.doMouseExit(1, 0);
     guitar.doAction(FretboardLabels::NATURAL_HARMONIC);

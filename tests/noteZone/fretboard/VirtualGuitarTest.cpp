@@ -150,18 +150,20 @@ TEST_F(VirtualGuitarTest, HarmonicsAreWrittenAnOctaveLowAndNumberedAcrossTheNeck
 }
 
 TEST_F(VirtualGuitarTest, HistogramIsTheStandardGuitarsAndFollowsTheTuning) {
-    const InstrumentHistogram given = guitar.getInstrumentHistogram();
-    const InstrumentHistogram computed = guitar.computeInstrumentHistogram();
-    for (const InstrumentHistogram* h : {&given, &computed}) {
-        EXPECT_EQ(h->getRegularLoAn(), 40);
-        EXPECT_EQ(h->getRegularHiAn(), 83);
-        EXPECT_EQ(h->getRegularTotalRange(), 44);
-        EXPECT_EQ(h->getHarmLoAn(), 40);
-        EXPECT_EQ(h->getHarmHiAn(), 83);
-        EXPECT_EQ(h->getHarmTotalRange(), 44);
-    }
-    EXPECT_EQ(given.getRegularHisto(), computed.getRegularHisto());
-    EXPECT_EQ(given.getHarmHisto(), computed.getHarmHisto());
+    // The standard six-string, nineteen-fret guitar: entry i counts the places of an = 40 + i.
+    const InstrumentHistogram standard = guitar.getInstrumentHistogram();
+    EXPECT_EQ(standard.getRegularLoAn(), 40);
+    EXPECT_EQ(standard.getRegularHiAn(), 83);
+    EXPECT_EQ(standard.getRegularTotalRange(), 44);
+    EXPECT_EQ(standard.getHarmLoAn(), 40);
+    EXPECT_EQ(standard.getHarmHiAn(), 83);
+    EXPECT_EQ(standard.getHarmTotalRange(), 44);
+    EXPECT_EQ(standard.getRegularHisto(),
+              (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 4, 4,
+                                4, 4, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(standard.getHarmHisto(),
+              (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1, 0, 3, 0, 0, 1, 3, 3, 0, 2, 0, 3,
+                                3, 0, 2, 0, 5, 1, 0, 1, 0, 6, 0, 0, 1, 3, 1, 0, 1, 0, 3, 0, 0, 1}));
 
     RecordingGuitar droppedD(listener, drawing, sounds, VirtualGuitar::DROPPED_D_TUNING);
     EXPECT_EQ(placeOf(noteOcc(Note::D, 2, 0)), QStringLiteral("none"));

@@ -24,8 +24,8 @@ namespace {
 
 constexpr int HEAD = 14; // the whole-note head's width
 
-ChordLayout::StaffGeometry defaultStaff() {
-    ChordLayout::StaffGeometry staff;
+StaffGeometry defaultStaff() {
+    StaffGeometry staff;
     staff.lowestLine = 30;
     staff.highestLine = 38;
     staff.lowestLineY = 97;

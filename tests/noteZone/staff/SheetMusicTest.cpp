@@ -250,9 +250,9 @@ TEST_F(SheetMusicTest, MouseReportsFollowTheNoteOnlyWhenItChanges) {
     sheet->doMouseMove(8, f3);  // F3
     sheet->doMouseDrag(9, f3);  // same
     sheet->doMouseDrag(16, f3); // the third place of F3
-    sheet->doMouseDown(16, f3, 2);
+    sheet->doMouseDown(16, f3, PressCode::PLACE);
     sheet->doMouseUp(16, f3);
-    sheet->doMouseDown(17, f3, 1);
+    sheet->doMouseDown(17, f3, PressCode::SOUND);
     sheet->doMouseExit(500, 3); // leaving reports where the note was
     EXPECT_EQ(listener.reports, (QStringList{QStringLiteral("enter E3(52)(0)"), QStringLiteral("move E3(52)(1)"),
                                              QStringLiteral("move F3(53)(1)"), QStringLiteral("drag F3(53)(2)"),

@@ -11,6 +11,7 @@
 #include "noteZone/InstrumentHistogram.h"
 #include "noteZone/NoteOcc.h"
 #include "noteZone/NoteZoneListener.h"
+#include "noteZone/RecordingDrawing.h"
 #include "noteZone/RecordingListener.h"
 #include "noteZone/staff/SheetMusic.h"
 #include "support/Locator.h"
@@ -36,13 +37,11 @@ inline NoteOcc occOf(std::string_view name, int occurrence = 0, int type = NoteO
     return NoteOcc(noteOf(name), occurrence, type, false);
 }
 
-/// The places per pitch of the standard-tuned six-string, nineteen-fret guitar, an 40..83: fretted notes and
-/// natural harmonics.
+/// The places per pitch of the standard-tuned six-string, nineteen-fret guitar, as the fretboard counts them.
 inline InstrumentHistogram guitarHistogram() {
-    return InstrumentHistogram(40, 83, 44, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 4, 4,
-                                            4, 4, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1},
-                               40, 83, 44, {1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1, 0, 3, 0, 0, 1, 3, 3, 0, 2, 0, 3,
-                                            3, 0, 2, 0, 5, 1, 0, 1, 0, 6, 0, 0, 1, 3, 1, 0, 1, 0, 3, 0, 0, 1});
+    RecordingListener listener;
+    QStringList drawing, sounds;
+    return RecordingGuitar(listener, drawing, sounds).getInstrumentHistogram();
 }
 
 /// The program's own pictures, for the whole test process: pictures are cached by name once loaded.

@@ -68,9 +68,9 @@ public:
         RecordingListener::processExit(zone, occ);
         zone->clearMouseNoteOcc(occ);
     }
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override {
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override {
         RecordingListener::processDown(zone, occ, pressCode);
-        if (pressCode != 2)
+        if (pressCode != PressCode::PLACE)
             return;
         for (auto it = placed.begin(); it != placed.end(); ++it) {
             if ((*it)->equals(*occ)) {

@@ -202,7 +202,7 @@ protected:
     void moveTo(int string, int fret) { guitar().doMouseMove(string, fret); }
     void placingPress(int string, int fret) {
         moveTo(string, fret);
-        guitar().doMouseDown(string, fret, 2);
+        guitar().doMouseDown(string, fret, PressCode::PLACE);
         guitar().doMouseUp(string, fret);
     }
 
@@ -230,7 +230,7 @@ protected:
 
 TEST_F(ExploreMusicTest, PlainPressSoundsUntilReleaseAndDraggingSoundsEachNewNote) {
     moveTo(0, 0);
-    guitar().doMouseDown(0, 0, 1);
+    guitar().doMouseDown(0, 0, PressCode::SOUND);
     EXPECT_EQ(soundingNow(), lines({"S164"}));
     guitar().doMouseDrag(0, 1);
     EXPECT_EQ(soundingNow(), lines({"S165"}));
@@ -284,7 +284,7 @@ TEST_F(ExploreMusicTest, TheStudentsOctavePreferenceReachesTheNoteName) {
 
 TEST_F(ExploreMusicTest, PlacingPressPlacesReplacesAndTakesOffOneNotePerString) {
     moveTo(1, 1);
-    guitar().doMouseDown(1, 1, 2);
+    guitar().doMouseDown(1, 1, PressCode::PLACE);
     EXPECT_EQ(placed(), lines({"C4(60)(0)[1.0/1]S"}));
     EXPECT_EQ(staffNotes(staff()), lines({"C4(60)(0)S"}));
     EXPECT_EQ(soundingNow(), lines({"S260"})) << "a placed note sounds until the release";
@@ -483,7 +483,7 @@ TEST(ExploreMusicProgramTest, ExploreMusicIsTheStartUpModeOnTheRealInstruments) 
     NoteOcc c4 = noteOcc(Note::C, 4, 0);
     fretboard->getMouseNoteOcc()->mutate(c4);
     control.processEnter(fretboard, fretboard->getMouseNoteOcc());
-    control.processDown(fretboard, fretboard->getMouseNoteOcc(), 2);
+    control.processDown(fretboard, fretboard->getMouseNoteOcc(), PressCode::PLACE);
     control.processUp(fretboard, fretboard->getMouseNoteOcc());
     ASSERT_EQ(mode->getPlacedNotes().size(), 1u);
     NoteOcc* onString = fretboard->calculateSelectedNote();

@@ -196,7 +196,7 @@ TEST_F(LearnNotesModeTest, WrongClickIsShownThenTheRightPlaceSounds) {
     }
     rig.guitar.doMouseMove(0, 1);
     rig.log.clear();
-    rig.guitar.doMouseDown(0, 1, 1);
+    rig.guitar.doMouseDown(0, 1, PressCode::SOUND);
     EXPECT_EQ(rig.timeline(), lines({"drawNeedClick 1", "play S165", "draw F4(65)(0)[1.0/0]", "draw F4(65)(0)[1.0/0]S",
                                      "pause 500", "stop S165", "erase F4(65)(0)[1.0/0]", "drawMouse E4(64)(0)[0.0/0]S",
                                      "play S164", "pause 1000", "stop S164"}));

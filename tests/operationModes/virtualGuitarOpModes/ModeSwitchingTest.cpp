@@ -95,7 +95,7 @@ protected:
                 return;
             if (dynamic_cast<LearnNotesMode*>(quiz)) {
                 NoteOcc answer(*quiz->getQuestion());
-                quiz->processDown(&guitar(), &answer, 1);
+                quiz->processDown(&guitar(), &answer, PressCode::SOUND);
             } else if (auto* intervals = dynamic_cast<IntervalMode*>(quiz)) {
                 // An interval quiz is answered with its quality and number buttons: "M" then "3".
                 const QString name = QString::fromStdString(intervals->getQuestionInterval()->toString());
@@ -106,7 +106,7 @@ protected:
         } else if (dynamic_cast<CalculatorMode*>(mode) && !chordType) {
             // A placing press on the third fret of the first string, as the fretboard reports it.
             NoteOcc place = guitar().getTestNotes(NoteOcc::REGULAR, 3, 3, 0).at(0);
-            mode->processDown(&guitar(), &place, 2);
+            mode->processDown(&guitar(), &place, PressCode::PLACE);
             ASSERT_EQ(guitar().getPlacedNotes().size(), 1u);
             chordType = staff().getInputMode();
             chord = text(*guitar().getPlacedNotes().front());

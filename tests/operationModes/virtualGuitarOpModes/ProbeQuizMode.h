@@ -40,7 +40,7 @@ public:
         log << QStringLiteral("ask ") + occText(*qNO);
     }
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int) override {
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode) override {
         if (!isFretboard(zone))
             return;
         if (state == NEED_CLICK) {

@@ -29,7 +29,9 @@ public:
 /// Passes the instruments' reports to the mode under test, as the controller does once input is allowed.
 class ForwardingListener : public NoteZoneListener {
 public:
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override { mode->processDown(zone, occ, pressCode); }
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override {
+        mode->processDown(zone, occ, pressCode);
+    }
     void processDrag(NoteZone* zone, NoteOcc* occ) override { mode->processDrag(zone, occ); }
     void processUp(NoteZone* zone, NoteOcc* occ) override { mode->processUp(zone, occ); }
     void processMove(NoteZone* zone, NoteOcc* occ) override { mode->processMove(zone, occ); }
@@ -132,7 +134,7 @@ struct QuizRig {
     /// Moves onto string `s` at fret `f`, presses and releases there, as the student does.
     void click(int s, int f) {
         guitar.doMouseMove(s, f);
-        guitar.doMouseDown(s, f, 1);
+        guitar.doMouseDown(s, f, PressCode::SOUND);
         guitar.doMouseUp(s, f);
     }
     /// Clicks one of the places of `note` (its occurrence's string).
