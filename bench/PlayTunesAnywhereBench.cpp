@@ -54,7 +54,7 @@ void BM_PressToNextNote(benchmark::State& state) {
     for (auto _ : state) {
         // The fretboard reports a press at the asked note's place, as its hit test would.
         NoteOcc press(*rig.mode.getAskedNote());
-        rig.mode.processDown(rig.parts.guitar.get(), &press, 1);
+        rig.mode.processDown(rig.parts.guitar.get(), &press, PressCode::SOUND);
         rig.mode.processUp(rig.parts.guitar.get(), &press);
     }
     state.counters["passes"] = static_cast<double>(rig.mode.getBlobAt(2).getTimesPassed());

@@ -92,7 +92,7 @@ void ExploreScalesMode::createMenus() {
 
 // ---- Commands ----
 
-void ExploreScalesMode::processDown(NoteZone*, NoteOcc*, int) {}
+void ExploreScalesMode::processDown(NoteZone*, NoteOcc*, PressCode) {}
 
 void ExploreScalesMode::setRequiredSheetSize() {
     sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_LARGE_WIDTH);

@@ -49,7 +49,7 @@ public:
     static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void setRequiredSheetSize() override;
     void setVisible(bool visible) override;
     void actionPerformed(const QString& command) override;

@@ -237,7 +237,7 @@ void PlayTunesAnywhereMode::skipEmptyBlock() {
 
 // ---- Presses ----
 
-void PlayTunesAnywhereMode::processDown(NoteZone* zone, NoteOcc* occ, int) {
+void PlayTunesAnywhereMode::processDown(NoteZone* zone, NoteOcc* occ, PressCode) {
     if (!isFretboard(zone) || occ == nullptr)
         return;
     const NoteOcc* asked = getAskedNote();

@@ -57,7 +57,7 @@ public:
     void throwUpNotes() override;
     void createMenus() override;
     /// Every press on the fretboard answers the next note of the row.
-    void processDown(NoteZone* zone, NoteOcc* occ, int pressCode) override;
+    void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
     void processUp(NoteZone* zone, NoteOcc* occ) override;
     void setRequiredSheetSize() override;
 

@@ -86,9 +86,9 @@ protected:
         if (auto* tunes = dynamic_cast<PlayTunesAnywhereMode*>(mode)) {
             // A wrong press leaves the right place marked; a right one colours its note on the staff.
             NoteOcc wrong = guitar().getTestNotes(NoteOcc::REGULAR, 0, 0, 0).at(0);
-            tunes->processDown(&guitar(), &wrong, 1);
+            tunes->processDown(&guitar(), &wrong, PressCode::SOUND);
             NoteOcc right(*tunes->getAskedNote());
-            tunes->processDown(&guitar(), &right, 1);
+            tunes->processDown(&guitar(), &right, PressCode::SOUND);
             EXPECT_EQ(tunes->getProgress(), 2);
         } else if (auto* quiz = dynamic_cast<GuessFretMode*>(mode)) {
             if (quiz->getQuestion() == nullptr)

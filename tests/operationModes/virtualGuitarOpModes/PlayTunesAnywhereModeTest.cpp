@@ -162,7 +162,7 @@ TEST_F(PlayTunesAnywhereModeTest, APitchIsRightOnlyAtItsPlaceInTheWindowOrItsTwi
 TEST_F(PlayTunesAnywhereModeTest, AWrongPressShowsItselfThenTheRightPlaceAndStillAdvances) {
     rig.guitar.doMouseMove(0, 0); // E4, while A2 is asked
     rig.log.clear();
-    rig.guitar.doMouseDown(0, 0, 1);
+    rig.guitar.doMouseDown(0, 0, PressCode::SOUND);
     QStringList steps;
     for (const QString& line : rig.timeline()) {
         if (line.startsWith(QLatin1String("play ")) || line.startsWith(QLatin1String("stop ")) ||
@@ -308,7 +308,7 @@ TEST_F(PlayTunesAnywhereModeTest, APressOnABlockWithoutNotesIsIgnoredAndTheBlock
     EXPECT_EQ(empty.getAskedNote(), nullptr);
     EXPECT_EQ(empty.getMaxProgress(), 6) << "the second window's notes";
 
-    guitar.doMouseDown(4, 0, 1);
+    guitar.doMouseDown(4, 0, PressCode::SOUND);
     guitar.doMouseUp(4, 0);
     EXPECT_EQ(empty.getTotalCorrectAnswers() + empty.getTotalWrongAnswers(), 0) << "the press answered nothing";
     EXPECT_EQ(empty.getCurrentPosIndex(), 1);
@@ -322,7 +322,7 @@ TEST_F(PlayTunesAnywhereModeTest, APressOnABlockWithoutNotesIsIgnoredAndTheBlock
         NoteOcc copy(asked);
         const int s = guitar.getStringFromNO(&copy);
         guitar.doMouseMove(s, asked.getAn() - quiztest::openAn[static_cast<std::size_t>(s)]);
-        guitar.doMouseDown(s, asked.getAn() - quiztest::openAn[static_cast<std::size_t>(s)], 1);
+        guitar.doMouseDown(s, asked.getAn() - quiztest::openAn[static_cast<std::size_t>(s)], PressCode::SOUND);
         guitar.doMouseUp(s, asked.getAn() - quiztest::openAn[static_cast<std::size_t>(s)]);
     }
     EXPECT_EQ(empty.getBlobAt(0).getTimesPassed(), 1);
