@@ -126,7 +126,7 @@ TEST(PicturesTest, NamePiecesFitTheDisplaysThatSetThemSideBySide) {
     }
     constexpr int WIDEST_ACCIDENTAL = 13;
     EXPECT_LE(2 + widestLetter + WIDEST_ACCIDENTAL, 42 - 1);
-    EXPECT_LE(2 + widestLetter + widestDigit + 4 + WIDEST_ACCIDENTAL, 60 - 1);
+    EXPECT_LE(2 + widestLetter + WIDEST_ACCIDENTAL + 2 + widestDigit, 60 - 1);
     EXPECT_LE(2 + widestQuality + 2 * widestIntervalDigit, 111 - 1);
 }
 
