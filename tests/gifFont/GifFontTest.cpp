@@ -235,4 +235,27 @@ TEST_F(GifFontTest, GlyphPaintsItsInkAtTheOffsetAndLeavesItsHolesAlone) {
     }
 }
 
+// A coloured sign (the mouse's, a selection's) is its picture with the ink in that colour: black takes the
+// colour, white stays white, an antialiased grey lies between, and holes stay holes.
+TEST_F(GifFontTest, GlyphInkTakesAColourAndKeepsItsShadingAndHoles) {
+    QImage picture(8, 28, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(1, 1, INK);
+    picture.setPixel(2, 1, qRgb(128, 128, 128));
+    picture.setPixel(3, 1, qRgb(255, 255, 255));
+    folder.write(pictureName(35), pngBytes(picture));
+    makeFont();
+
+    const QColor red(240, 0, 0);
+    QImage image = canvas();
+    QPainter g(&image);
+    gg.drawByte(g, 35, 100, 50, red); // the box's top-left corner at (100, 36)
+    g.end();
+    EXPECT_EQ(image.pixel(101, 37), red.rgb());
+    EXPECT_EQ(image.pixel(102, 37), qRgb(247, 128, 128));
+    EXPECT_EQ(image.pixel(103, 37), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(104, 37), CANVAS);
+    EXPECT_EQ(image.pixel(100, 36), CANVAS);
+}
+
 } // namespace

@@ -62,10 +62,15 @@ void GifDrawingImp::draw(QPainter& g, const NotationNoteOcc& note, bool drawNote
         gg.drawByte(g, head, note.x, note.y);
     }
     if (drawAcc) {
+        // A sign has no hole to show a colour through, and a filled box would hide it: its ink takes the
+        // colour instead, on the same white box a plain sign has.
         const int acc = getAccNum(note);
         g.fillRect(note.accX + gg.getXoff(acc), note.accY + gg.getYoff(acc), gg.getWidth(acc), gg.getHeight(acc),
-                   colour);
-        gg.drawByte(g, acc, note.accX, note.accY);
+                   AppClass::WHITE);
+        if (colour == AppClass::WHITE)
+            gg.drawByte(g, acc, note.accX, note.accY);
+        else
+            gg.drawByte(g, acc, note.accX, note.accY, colour);
     }
     if (note.ng)
         drawLedgerLines(g, *note.ng); // the fills may have covered them

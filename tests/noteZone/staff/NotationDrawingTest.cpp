@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -100,6 +101,19 @@ std::string offFrame(const QImage& image, const QRect& area, QRgb rgb) {
            offPixels(image, QRect(area.bottomLeft(), QSize(area.width(), 1)), rgb) +
            offPixels(image, QRect(area.topLeft(), QSize(1, area.height())), rgb) +
            offPixels(image, QRect(area.topRight(), QSize(1, area.height())), rgb);
+}
+
+// The pixels of `area`'s frame that do not show `colour`'s hue: the colour itself or a lighter shade of it.
+std::string offInkOf(const QImage& image, const QRect& area, const QColor& colour) {
+    std::string off;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool onFrame = y == area.top() || y == area.bottom() || x == area.left() || x == area.right();
+            const QColor pixel(image.pixel(x, y));
+            if (onFrame && (pixel.hsvSaturation() < 64 || std::abs(pixel.hsvHue() - colour.hsvHue()) > 3))
+                off += "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + pixel.name().toStdString() + " ";
+        }
+    return off;
 }
 
 // A glyph painted at its box over a fill of `fill`: its ink frame, the fill inside, the canvas just outside.
@@ -300,8 +314,8 @@ TEST_F(NotationDrawingTest, CMajorAndTheTimeSignatureDrawAndEraseNothing) {
     EXPECT_EQ(image, before);
 }
 
-// The head's fill and the accidental's fill take the note's colour: custom, else mouse, else selected, else
-// white. The colours set through ColoredSettings are kept but never drawn with.
+// The head's fill and the accidental's ink take the note's colour: custom, else mouse, else selected, else
+// none. The colours set through ColoredSettings are kept but never drawn with.
 TEST_F(NotationDrawingTest, TheNoteColourShowsThroughTheHeadsTransparentPixelsInPrecedenceOrder) {
     imp->setSetNoteColor(Qt::magenta);
     imp->setSelectedNoteColor(Qt::magenta);
@@ -335,8 +349,14 @@ TEST_F(NotationDrawingTest, TheNoteColourShowsThroughTheHeadsTransparentPixelsIn
         // which with this picture is the whole of its transparent inside.
         expectGlyphOverFill(image, boxAt(119, 60, 40), inkOf(119), c.fill);
         EXPECT_EQ(boxAt(119, 60, 40).adjusted(1, 1, -1, -1), QRect(61, 37, 12, 7));
-        // The accidental's fill is its whole box.
-        expectGlyphOverFill(image, boxAt(35, 40, 40), inkOf(35), c.fill);
+        // The sign stays readable: its box is white as a plain sign's, and its ink takes the colour.
+        const QRect sign = boxAt(35, 40, 40);
+        EXPECT_EQ(offPixels(image, sign.adjusted(1, 1, -1, -1), WHITE), "") << "inside the sign";
+        EXPECT_EQ(offFrame(image, sign.adjusted(-1, -1, 1, 1), CANVAS), "") << "around the sign";
+        if (c.fill == WHITE)
+            EXPECT_EQ(offFrame(image, sign, inkOf(35)), "") << "plain ink";
+        else
+            EXPECT_EQ(offInkOf(image, sign, QColor(c.fill)), "") << "coloured ink";
     }
 }
 
