@@ -124,13 +124,25 @@ public:
     const Enigma& getEnigma() const { return en; }
     Enigma& getEnigma() { return en; }
 
-    /// Where a main window goes for a screen of the given width: staff, mode and fretboard windows.
+    /// Where the main windows go: staff, mode and fretboard windows.
     struct Placement {
         QPoint staff;
         QPoint mode;
         QPoint fretboard;
     };
-    static Placement placementForScreenWidth(int screenWidth);
+    /// The sizes of the three main windows, frames included.
+    struct WindowSizes {
+        QSize staff;
+        QSize mode;
+        QSize fretboard;
+    };
+    /// Where the windows go on a screen of this size: the staff at the top, the mode window under it, the
+    /// fretboard under both, at each fretboard size's own columns; none covers another while the screen has the
+    /// room. On a screen wider than 1024 the three go as a group to the middle of the screen.
+    static Placement placementFor(QSize screen, const WindowSizes& sizes);
+    /// Below the largest fretboard size the mode windows start without their banner ("More Info" off), so that
+    /// they leave the fretboard's menus and strings clear.
+    static bool modesStartSmall(int screenWidth);
 
     /// The largest of the fretboard's sizes (`FretboardSizes`) that fits the screen's width; the smallest when none
     /// does.
