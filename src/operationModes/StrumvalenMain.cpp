@@ -5,7 +5,9 @@
 #include "global/sound/AudioClip.h"
 #include "noteZone/fretboard/ControlledFretboard.h"
 #include "noteZone/staff/ControlledStaff.h"
+#include "operationModes/AboutWindow.h"
 #include "operationModes/CommandLabels.h"
+#include "operationModes/HelpWindow.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
@@ -295,8 +297,29 @@ void StrumvalenMain::processFile(const QString& command) {
             doIconf();
         hideAll();
         showWindow(iconf.get());
+    } else if (command == CommandLabels::ABOUT) {
+        if (!about) {
+            about = std::make_unique<AboutWindow>();
+            about->adjustSize();
+            about->move((screenSize.width() - about->width()) / 2, (screenSize.height() - about->height()) / 2);
+        }
+        showWindow(about.get());
+        AppClass::getAudioClip(QStringLiteral("samples/Melkin/splash.au"))->play();
+    } else if (command == CommandLabels::HELP) {
+        if (!help) {
+            help = std::make_unique<HelpWindow>();
+            help->move((screenSize.width() - help->width()) / 2, (screenSize.height() - help->height()) / 2);
+        }
+        help->setVisible(true);
+        help->raise();
+        help->activateWindow();
     } else if (command == CommandLabels::QUIT) {
-        saveSessionInfo();
+        saveSessionInfo(); // first: it keeps the places of the windows that are showing
+        // The windows go at once; the closing tune plays out before the process ends.
+        hideAll();
+        for (QWidget* window : std::initializer_list<QWidget*>{about.get(), help.get(), luthier.get()})
+            if (window)
+                window->setVisible(false);
         AppClass::getAudioClip(QStringLiteral("samples/Melkin/end.au"))->play();
         Pause::pause(3500); // let the closing sound finish
         AppClass::bailOut();

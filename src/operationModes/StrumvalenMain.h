@@ -18,6 +18,8 @@ class ControlledFretboard;
 class ControlledStaff;
 class Mode;
 class QWidget;
+class AboutWindow;
+class HelpWindow;
 class SplashFrame;
 class StrumvalenParts;
 
@@ -112,6 +114,9 @@ public:
     ControlledFretboard* getVirtualGuitar() const { return virtualGuitar.get(); }
     ControlledStaff* getSheetMusic() const { return sheetMusic.get(); }
     SplashFrame* getSplashFrame() const { return sf.get(); }
+    /// The About and Help windows, once shown; null before.
+    AboutWindow* getAboutWindow() const { return about.get(); }
+    HelpWindow* getHelpWindow() const { return help.get(); }
     SplashFrame* getIconFrame() const { return iconf.get(); }
     /// The luthier's picture window, made on first use.
     SplashFrame& getLuthierFrame();
@@ -184,6 +189,8 @@ private:
     int fretboardHeight = FretboardSizes::table[FretboardSizes::LARGE].height;
     std::unique_ptr<SplashFrame> iconf;
     std::unique_ptr<SplashFrame> luthier;
+    std::unique_ptr<AboutWindow> about;
+    std::unique_ptr<HelpWindow> help;
     QSize screenSize;
     bool kspWasShowing = false;
     bool userLoggedOn = false;
