@@ -114,7 +114,7 @@ struct Glyph {
 
 const Glyph GLYPHS[] = {{"S32a35", -14, true},  {"S32a38", -48, false},    {"S32a98", -18, false},
                         {"S32a110", -14, true}, {"S32a119Spec", -4, true}, {"S32a186", -18, false},
-                        {"S32a220", -6, true},  {"S32a225", -6, true}};
+                        {"S32a220", -6, true},  {"S32a225", -6, true},     {"S32a240", 15, false}};
 
 QImage glyph(const char* name) {
     return load(QStringLiteral("s32a/%1.gif").arg(QLatin1String(name)));

@@ -23,6 +23,9 @@ GifDrawingImp::~GifDrawingImp() = default;
 
 void GifDrawingImp::draw(QPainter& g, const Clef& clef, const QPoint& p) {
     gg.drawByte(g, getClefNum(clef), p.x(), p.y());
+    // The 8 hangs below the clef's box, which the layout measures without it.
+    if (clef.getClefType() == Clef::TREBLE8)
+        gg.drawByte(g, CLEF_EIGHT, p.x(), p.y());
 }
 
 void GifDrawingImp::draw(QPainter& g, const Staff& staff, const QPoint& p) {
@@ -78,6 +81,8 @@ void GifDrawingImp::draw(QPainter& g, const NotationNoteOcc& note, bool drawNote
 
 void GifDrawingImp::erase(QPainter& g, const Clef& clef, const QPoint& p) {
     gg.eraseByte(g, getClefNum(clef), p.x(), p.y());
+    if (clef.getClefType() == Clef::TREBLE8)
+        gg.eraseByte(g, CLEF_EIGHT, p.x(), p.y());
 }
 
 void GifDrawingImp::erase(QPainter& g, const Staff& staff, const QPoint& p) {

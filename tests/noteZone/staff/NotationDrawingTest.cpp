@@ -42,7 +42,7 @@ struct Glyph {
 constexpr Glyph GLYPHS[] = {
     {35, 8, 28, 0, -14, "S32a35.gif"},    {38, 22, 62, 0, -48, "S32a38.gif"},     {98, 7, 24, 0, -18, "S32a98.gif"},
     {110, 6, 26, 0, -14, "S32a110.gif"},  {119, 14, 9, 0, -4, "S32a119Spec.gif"}, {186, 13, 24, 0, -18, "S32a186.gif"},
-    {220, 11, 11, -1, -6, "S32a220.gif"}, {225, 11, 12, 0, -6, "S32a225.gif"},
+    {220, 11, 11, -1, -6, "S32a220.gif"}, {225, 11, 12, 0, -6, "S32a225.gif"},    {240, 9, 12, 6, 15, "S32a240.gif"},
 };
 
 const Glyph& glyph(int code) {
@@ -281,6 +281,9 @@ TEST_F(NotationDrawingTest, ClefAndKeySignatureLandAtTheirPointsAndEraseToWhite)
     });
     EXPECT_EQ(boxAt(38, clefPoint.x(), clefPoint.y()), QRect(10, 52, 22, 62));
     expectGlyphOverFill(image, boxAt(38, clefPoint.x(), clefPoint.y()), inkOf(38), CANVAS);
+    // The octave-lower clef's 8 hangs just below the clef's box, outside what the layout measures.
+    EXPECT_EQ(boxAt(240, clefPoint.x(), clefPoint.y()), QRect(16, 115, 9, 12));
+    expectGlyphOverFill(image, boxAt(240, clefPoint.x(), clefPoint.y()), inkOf(240), CANVAS);
     for (const QPoint& p : points) {
         SCOPED_TRACE(p.x());
         EXPECT_EQ(offFrame(image, boxAt(35, p.x(), p.y()), inkOf(35)), "");
@@ -291,6 +294,11 @@ TEST_F(NotationDrawingTest, ClefAndKeySignatureLandAtTheirPointsAndEraseToWhite)
         imp->erase(g, clef, clefPoint);
     });
     EXPECT_EQ(offPixels(image, boxAt(38, clefPoint.x(), clefPoint.y()), WHITE), "");
+    EXPECT_EQ(offPixels(image, boxAt(240, clefPoint.x(), clefPoint.y()), WHITE), "");
+    // The plain treble clef has no 8.
+    image.fill(CANVAS);
+    paint([&](QPainter& g) { imp->draw(g, Clef(Clef::TREBLE), clefPoint); });
+    EXPECT_EQ(offPixels(image, boxAt(240, clefPoint.x(), clefPoint.y()).adjusted(-1, -1, 1, 1), CANVAS), "");
     for (const QPoint& p : points)
         EXPECT_EQ(offPixels(image, boxAt(35, p.x(), p.y()), WHITE), "") << p.x();
 
