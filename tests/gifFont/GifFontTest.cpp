@@ -107,7 +107,7 @@ TEST_F(GifFontTest, MeasurementsComeFromTheGlyphBoxesWithOrWithoutPictures) {
     int glyphs = 0;
     for (int code = 0; code < GifFont::NUM_CODES; ++code)
         glyphs += font->getChar(code) != nullptr;
-    EXPECT_EQ(glyphs, 8);
+    EXPECT_EQ(glyphs, 9);
 
     const GifGraphics noFont;
     EXPECT_EQ(noFont.getWidth(38), 0);

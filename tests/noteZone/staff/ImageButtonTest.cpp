@@ -153,12 +153,12 @@ TEST(ImageButtonTest, ASetButtonsFaceShowsThroughThePicturesLightPartsAndItsInkS
     picture.setPixel(10, 5, qRgb(0, 0, 0));
     ImageButton button(QStringLiteral("More Info"), &picture, false, QSize(60, 28), true);
     EXPECT_EQ(boundsOf(button.buffer(), rgb(AppClass::ALMOST_WHITE)), QRect());
-    EXPECT_EQ(button.buffer().pixel(30, 14), qRgb(0, 0, 0)); // picture at (20, 9), inside the 1-pixel bevel
+    EXPECT_EQ(button.buffer().pixel(29, 13), qRgb(0, 0, 0)); // the picture centred at (19, 8)
 
     button.setState(true);
     const QImage& set = button.buffer();
     EXPECT_EQ(boundsOf(set, rgb(AppClass::WHITE)), QRect()) << "no white left on a set face";
-    EXPECT_EQ(set.pixel(31, 15), qRgb(0, 0, 0)); // moved one pixel in with the pressed bevel
+    EXPECT_EQ(set.pixel(30, 14), qRgb(0, 0, 0)); // moved one pixel in with the pressed bevel
     EXPECT_EQ(set.pixel(25, 12), rgb(AppClass::ALMOST_WHITE)) << "the picture's white takes the set face";
 }
 
@@ -169,12 +169,12 @@ TEST(ImageButtonTest, AToggleShowsItsSetPictureWhileSet) {
     ImageButton button(QStringLiteral("More Info"), &more, false, QSize(60, 28), true);
     button.setSetPicture(&less);
     button.show();
-    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(20, 9, 20, 10));
+    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(19, 8, 20, 10));
     press(button);
     EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect());
     EXPECT_NE(button.buffer().pixel(30, 14), button.buffer().pixel(4, 4)) << "the set picture shows";
     press(button);
-    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(20, 9, 20, 10));
+    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(19, 8, 20, 10));
 }
 
 TEST(ImageButtonTest, PictureIsCentredInsideTheBevelAndMovesWhenPressed) {

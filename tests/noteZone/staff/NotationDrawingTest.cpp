@@ -295,12 +295,12 @@ TEST_F(NotationDrawingTest, ClefAndKeySignatureLandAtTheirPointsAndEraseToWhite)
     });
     EXPECT_EQ(offPixels(image, boxAt(38, clefPoint.x(), clefPoint.y()), WHITE), "");
     EXPECT_EQ(offPixels(image, boxAt(240, clefPoint.x(), clefPoint.y()), WHITE), "");
+    for (const QPoint& p : points)
+        EXPECT_EQ(offPixels(image, boxAt(35, p.x(), p.y()), WHITE), "") << p.x();
     // The plain treble clef has no 8.
     image.fill(CANVAS);
     paint([&](QPainter& g) { imp->draw(g, Clef(Clef::TREBLE), clefPoint); });
     EXPECT_EQ(offPixels(image, boxAt(240, clefPoint.x(), clefPoint.y()).adjusted(-1, -1, 1, 1), CANVAS), "");
-    for (const QPoint& p : points)
-        EXPECT_EQ(offPixels(image, boxAt(35, p.x(), p.y()), WHITE), "") << p.x();
 
     // Flats, and no more accidentals than there are points to put them at.
     image.fill(CANVAS);
