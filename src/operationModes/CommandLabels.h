@@ -2,6 +2,7 @@
 // and handlers share them from here.
 #pragma once
 
+#include "global/WindowMenus.h"
 #include "noteZone/ZoneLabels.h"
 
 #include <QLatin1String>
@@ -10,7 +11,8 @@
 
 namespace CommandLabels {
 
-inline constexpr QLatin1String ABOUT{"About Strumvalen Guitar..."};
+inline constexpr QLatin1String ABOUT = WindowMenus::ABOUT;
+inline constexpr QLatin1String HELP = WindowMenus::HELP;
 inline constexpr QLatin1String LUTHIER{"Luthier..."};
 inline constexpr QLatin1String NEW_USER{"New User..."};
 inline constexpr QLatin1String LOGON{"Logon/Change User..."};

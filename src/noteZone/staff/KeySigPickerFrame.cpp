@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 const std::array<QString, 15> KeySigPickerFrame::keyNames{QStringLiteral("C flat Major...or...a flat minor"),
@@ -34,6 +35,15 @@ KeySigPickerFrame::KeySigPickerFrame(MusicDrawing& drawing, DoActionIF& sheet, c
     layout->addWidget(kspp);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     createMenus();
+}
+
+QPoint KeySigPickerFrame::placeBeside(const QRect& staff, int menuHeight, QSize picker, QSize screen) {
+    const int top = std::clamp(staff.top(), 0, std::max(0, screen.height() - picker.height()));
+    if (staff.right() + 1 + picker.width() <= screen.width())
+        return {staff.right() + 1, top};
+    if (staff.left() - picker.width() >= 0)
+        return {staff.left() - picker.width(), top};
+    return {std::max(0, screen.width() - picker.width()), staff.top() + menuHeight};
 }
 
 const KeySignature& KeySigPickerFrame::getKeySignature() const {

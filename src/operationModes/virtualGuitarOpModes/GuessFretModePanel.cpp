@@ -37,15 +37,23 @@ GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, 
         return button;
     };
 
-    if (const QImage* picture = loadedPicture(imageFile))
+    if (const QImage* picture = loadedPicture(imageFile)) {
         moreInfo = addButton(new ImageButton(QString(ModeFrame::MORE_INFO), picture, true, QSize(134, 28), true));
-    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/ShowLesson.gif")); picture && showLesson)
+        moreInfo->setSetPicture(loadedPicture(QString(ModeFrame::LESS_INFO_PICTURE)));
+        moreInfo->setToolTip(QString(ModeFrame::MORE_INFO_TIP));
+    }
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/ShowLesson.gif")); picture && showLesson) {
         show = addButton(
             new ImageButton(QString(ModeFrame::DO_NADA), QString(SHOW_LESSON), picture, false, QSize(100, 28)));
-    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Replay.gif")); picture && playAgain)
+        show->setToolTip(QStringLiteral("Play every note of the quiz"));
+    }
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Replay.gif")); picture && playAgain) {
         replay = addButton(new ImageButton(QString(PLAY_AGAIN), QString(STOP_THAT), picture, false, QSize(60, 28)));
+        replay->setToolTip(QStringLiteral("Hear the question again while held"));
+    }
     if (!useIntervals) {
         nc = new NoteCanvas(60, 28);
+        nc->setToolTip(QStringLiteral("The note asked"));
         add(nc);
     }
     pc = new ProgressCanvas(75, 10);
@@ -67,8 +75,10 @@ GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, 
     summary->setSizePolicy(policy);
     summary->hide();
     add(summary);
-    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Next.gif")); picture && useIntervals)
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Next.gif")); picture && useIntervals) {
         next = addButton(new ImageButton(QString(NEXT), QString(ModeFrame::DO_NADA), picture, false, QSize(60, 28)));
+        next->setToolTip(QStringLiteral("The next question"));
+    }
     row->addStretch();
 }
 

@@ -2,6 +2,7 @@
 // clock whose pauses take no time, and the controller's road from the instruments to the mode under test.
 #pragma once
 
+#include "global/CommandText.h"
 #include "noteZone/RecordingDrawing.h"
 #include "noteZone/staff/SheetTestSupport.h"
 #include "operationModes/Mode.h"
@@ -74,16 +75,18 @@ private:
 
 /// True for the menus every mode window has.
 inline bool isCommonMenu(const QAction* menu) {
-    return menu->text() == QLatin1String("File") || menu->text() == QLatin1String("Mode");
+    const QString title = commandText(menu);
+    return title == QLatin1String("File") || title == QLatin1String("Mode") || title == QLatin1String("Help");
 }
 
 /// The menus of a bar, one line each: "Position: Open Position, Position V, -, Show Position"; the File and Mode
-/// menus by title only.
+/// menus by title only, the Help menu every window ends with left out.
 inline QStringList menuTexts(const QMenuBar* bar) {
     QStringList menus;
     for (const QAction* menu : bar->actions()) {
         if (isCommonMenu(menu)) {
-            menus << menu->text();
+            if (commandText(menu) != QLatin1String("Help"))
+                menus << commandText(menu);
             continue;
         }
         QStringList items;
