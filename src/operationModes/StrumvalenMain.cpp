@@ -260,11 +260,10 @@ void StrumvalenMain::hideAll() {
         modeInUse->setVisible(false);
     if (sheetMusic)
         kspWasShowing = sheetMusic->hideKeySigPicker();
-    // About and the luthier's picture go too: nothing of the program stays over the icon.
-    if (sf)
-        sf->setVisible(false);
-    if (luthier)
-        luthier->setVisible(false);
+    // The splash, About, Help and the luthier's picture go too: nothing of the program stays over the icon.
+    for (QWidget* window : std::initializer_list<QWidget*>{sf.get(), about.get(), help.get(), luthier.get()})
+        if (window)
+            window->setVisible(false);
 }
 
 void StrumvalenMain::flipPrefs(int hand, int sound, bool useOctaveNumbers) {
@@ -325,9 +324,6 @@ void StrumvalenMain::processFile(const QString& command) {
         saveSessionInfo(); // first: it keeps the places of the windows that are showing
         // The windows go at once; the closing tune plays out before the process ends.
         hideAll();
-        for (QWidget* window : std::initializer_list<QWidget*>{about.get(), help.get(), luthier.get()})
-            if (window)
-                window->setVisible(false);
         AppClass::getAudioClip(QStringLiteral("samples/Melkin/end.au"))->play();
         Pause::pause(3500); // let the closing sound finish
         AppClass::bailOut();

@@ -122,7 +122,7 @@ TEST(ProgramFolderTest, WithoutSoundsOrASoundDeviceItRunsInSilence) {
     program.process.waitForFinished();
     EXPECT_EQ(program.process.readAllStandardOutput(), QByteArray());
     const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
-    for (const QString folder : {QStringLiteral("images"), QStringLiteral("samples")}) {
+    for (const QString& folder : {QStringLiteral("images"), QStringLiteral("samples")}) {
         const QString line = QStringLiteral("Strumvalen Guitar: no %1 folder at %2\n")
                                  .arg(folder, QDir::toNativeSeparators(program.folder.filePath(folder)));
         EXPECT_EQ(errors.count(line), 1) << errors.toStdString();
