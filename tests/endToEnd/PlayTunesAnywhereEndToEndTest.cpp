@@ -1,5 +1,5 @@
 // Play Tunes Anywhere as a student takes it: chosen from the Mode menu, its first row played right with real
-// presses on the fretboard, each heard at its pitch and marked on the staff, after which the window moves five
+// presses on the fretboard, each marked on the staff, after which the window moves five
 // frets up and the row is written again.
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
