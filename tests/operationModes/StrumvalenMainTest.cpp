@@ -2,6 +2,8 @@
 #include "RecordingParts.h"
 
 #include "global/AppClass.h"
+#include "operationModes/AboutWindow.h"
+#include "operationModes/CommandLabels.h"
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
@@ -235,15 +237,15 @@ TEST_F(StrumvalenMainTest, CloseHidesEverythingBehindOneIconWindow) {
 
 TEST_F(StrumvalenMainTest, CloseHidesAboutAndTheLuthierAndTheWindowsComingBackHideTheIcon) {
     StrumvalenMain& main = startUp();
-    Mode& mode = *main.getModeInUse();
-    mode.checkModeAction(QStringLiteral("About"));
-    mode.checkModeAction(QStringLiteral("Luthier"));
-    ASSERT_TRUE(main.getSplashFrame()->isVisible());
+    main.processFile(QString(CommandLabels::ABOUT));
+    main.getLuthierFrame().setVisible(true); // as the mode's "Luthier..." shows it
+    ASSERT_NE(main.getAboutWindow(), nullptr);
+    ASSERT_TRUE(main.getAboutWindow()->isVisible());
     ASSERT_TRUE(main.getLuthierFrame().isVisible());
 
     main.processFile(QStringLiteral("Close"));
     EXPECT_TRUE(main.getIconFrame()->isVisible());
-    EXPECT_FALSE(main.getSplashFrame()->isVisible());
+    EXPECT_FALSE(main.getAboutWindow()->isVisible());
     EXPECT_FALSE(main.getLuthierFrame().isVisible());
 
     main.showAll();

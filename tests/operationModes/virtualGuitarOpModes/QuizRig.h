@@ -112,6 +112,15 @@ inline QStringList itemsOf(const QMenuBar* bar, bool greyed = false) {
 }
 
 /// The open strings' pitches, string 0 (first, highest) to 5, in standard tuning.
+/// How two notes sounded together are logged: strummed from the lower string up, the second 20 ms later. A sample's
+/// name is "S" + (string + 1) + pitch, so the larger string number is the lower string.
+inline QStringList strummedPair(const QString& first, const QString& second) {
+    const bool firstLower = first.at(1) > second.at(1);
+    const QString& low = firstLower ? first : second;
+    const QString& high = firstLower ? second : first;
+    return {QStringLiteral("play ") + low, QStringLiteral("play %1 after 20 ms").arg(high)};
+}
+
 inline constexpr std::array<int, 6> openAn{64, 59, 55, 50, 45, 40};
 
 /// The fretboard and the staff with one log for the fretboard's drawing, its sounds and every pause, so a test
