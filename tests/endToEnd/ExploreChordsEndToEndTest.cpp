@@ -32,7 +32,7 @@ namespace {
 /// The menu titled `title` on the mode window's menu bar.
 QMenu* menuOf(const ExploreChordsMode& mode, const QString& title) {
     for (QAction* action : mode.getFrame()->menuBar()->actions()) {
-        if (action->text() == title)
+        if (action->text().remove(QLatin1Char('&')) == title)
             return action->menu();
     }
     return nullptr;

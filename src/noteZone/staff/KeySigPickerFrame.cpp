@@ -56,7 +56,7 @@ const Scale& KeySigPickerFrame::getScale() const {
 
 void KeySigPickerFrame::createMenus() {
     auto* bar = new QMenuBar(this);
-    QMenu* menu = bar->addMenu(QStringLiteral("Key Name"));
+    QMenu* menu = bar->addMenu(QStringLiteral("&Key Name"));
     guess = menu->addAction(testyName);
     connect(guess, &QAction::triggered, this, [this] { doAction(testyName); });
     menu->addSeparator();

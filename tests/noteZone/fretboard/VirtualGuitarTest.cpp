@@ -477,7 +477,7 @@ TEST_F(VirtualGuitarTest, MenusStartFromTheSettingsAndCarryOutTheirCommands) {
         QStringList labels;
         for (QAction* action : menu->actions())
             labels << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
-        titles << menu->title() + QStringLiteral(": ") + labels.join(QStringLiteral(", "));
+        titles << menu->title().remove(QLatin1Char('&')) + QStringLiteral(": ") + labels.join(QStringLiteral(", "));
     }
     EXPECT_EQ(titles, lines({"Notes: Fundamental*, Natural Harmonic", "Mouse: All Equivalent Notes*, Only Mouse Note",
                              "Size: Large*, Medium, Small", "Hand: Right Handed*, Left Handed", "Sound: On*, Off"}));

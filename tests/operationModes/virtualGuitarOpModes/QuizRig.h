@@ -92,7 +92,7 @@ inline QStringList menuTexts(const QMenuBar* bar) {
         QStringList items;
         for (const QAction* item : menu->menu()->actions())
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        menus << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+        menus << menu->text().remove(QLatin1Char('&')) + QStringLiteral(": ") + items.join(QStringLiteral(", "));
     }
     return menus;
 }
