@@ -6,7 +6,10 @@
 #include "operationModes/StrumvalenMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +48,35 @@ void reportFailure(const char* stage) {
     backtrace_symbols_fd(frames, backtrace(frames, 64), STDOUT_FILENO);
 }
 
+/// False when the program would start on X and no X display answers: the toolkit would abort with a page of
+/// its own text. Other platforms chosen by name are left to the toolkit.
+bool displayAnswers() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return true;
+    if (platform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+/// One line for each folder of the program's pictures or sounds that is missing as a whole: without them every
+/// window is blank or every note silent, and nothing else would say why. A single missing file stays quiet.
+void reportMissingFolders() {
+    for (const char* name : {"images", "samples"}) {
+        const QString folder = AppClass::getFileBase(QString::fromLatin1(name));
+        if (!QDir(folder).exists())
+            std::fprintf(stderr, "Strumvalen Guitar: no %s folder at %s\n", name,
+                         qPrintable(QDir::toNativeSeparators(folder)));
+    }
+}
+
 } // namespace
 
 bool MainClass::startController() {
+    reportMissingFolders();
     try {
         mainControl = new StrumvalenMain(std::make_unique<ProgramParts>());
         mainControl->setUserDialogs(std::make_unique<UserDialogs>(*mainControl));
@@ -65,6 +94,13 @@ bool MainClass::startController() {
 }
 
 int MainClass::main(int argc, char** argv) {
+    if (!displayAnswers()) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        std::fprintf(stderr, "Strumvalen Guitar needs a graphical display: %s\n",
+                     display.isEmpty() ? "DISPLAY is not set."
+                                       : qPrintable(QStringLiteral("the display %1 does not answer.").arg(display)));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Strumvalen Guitar"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));

@@ -2,6 +2,7 @@
 
 #include "global/AppClass.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -19,6 +20,26 @@ void GifChar::drawByte(QPainter& g, int x, int y) const {
     if (!validchar || errored)
         return;
     g.drawImage(QPoint(x + xoff, y + yoff), *img);
+}
+
+void GifChar::drawByte(QPainter& g, int x, int y, const QColor& ink) const {
+    if (!validchar || errored)
+        return;
+    QImage inked = img->convertToFormat(QImage::Format_ARGB32);
+    const int red = ink.red(), green = ink.green(), blue = ink.blue();
+    for (int row = 0; row < inked.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(inked.scanLine(row));
+        for (int col = 0; col < inked.width(); ++col) {
+            const QRgb pixel = line[col];
+            // Black ink becomes the colour itself, white stays white, the greys between blend.
+            const int light = qGray(pixel);
+            const auto towardWhite = [light](int channel) {
+                return channel + (255 - channel) * light / 255;
+            };
+            line[col] = qRgba(towardWhite(red), towardWhite(green), towardWhite(blue), qAlpha(pixel));
+        }
+    }
+    g.drawImage(QPoint(x + xoff, y + yoff), inked);
 }
 
 void GifChar::eraseByte(QPainter& g, int x, int y) const {

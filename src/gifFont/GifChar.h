@@ -1,6 +1,7 @@
 // Strumvalen Guitar - one glyph of a glyph-image font: a picture and its box.
 #pragma once
 
+class QColor;
 class QImage;
 class QPainter;
 class QString;
@@ -29,6 +30,9 @@ public:
     /// Paints the picture with its top-left corner at (x + xoff, y + yoff). Transparent pixels leave the
     /// surface as it was.
     void drawByte(QPainter& g, int x, int y) const;
+    /// The same with the ink in `ink`: each opaque pixel takes that colour, lightened as much as the picture's
+    /// own pixel is light, so antialiased edges stay soft. Transparent pixels leave the surface as it was.
+    void drawByte(QPainter& g, int x, int y, const QColor& ink) const;
 
     /// Fills the box (x + xoff, y + yoff, width, height) with the painter's current colour, its pen colour.
     void eraseByte(QPainter& g, int x, int y) const;

@@ -19,6 +19,10 @@ void GifGraphics::drawByte(QPainter& g, int code, int x, int y) const {
     glyphOf(theFont, code).drawByte(g, x, y);
 }
 
+void GifGraphics::drawByte(QPainter& g, int code, int x, int y, const QColor& ink) const {
+    glyphOf(theFont, code).drawByte(g, x, y, ink);
+}
+
 void GifGraphics::eraseByte(QPainter& g, int code, int x, int y) const {
     if (back.isValid())
         g.setPen(back);

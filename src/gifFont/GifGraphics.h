@@ -19,6 +19,8 @@ public:
     void setBackground(const QColor& colour) { back = colour; }
 
     void drawByte(QPainter& g, int code, int x, int y) const;
+    /// Glyph `code` with its ink in `ink` (its light pixels stay light).
+    void drawByte(QPainter& g, int code, int x, int y, const QColor& ink) const;
 
     /// Makes the background the painter's current colour (its pen), then fills glyph `code`'s box with it.
     /// The pen stays the background colour afterwards. With no background set, the pen is used as it is.

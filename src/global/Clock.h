@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 /// Where the program reads the time and spends its pauses. The real clock keeps the windows painting
 /// while input is held; a test clock only advances its counter.
 class Clock {
@@ -14,4 +16,11 @@ public:
 
     /// Lets `ms` milliseconds pass.
     virtual void sleep(int ms) = 0;
+
+    /// Lets up to `ms` milliseconds pass, ending early once `stop` answers true; true when it did. The real
+    /// clock asks `stop` every few milliseconds; this one only at the end.
+    virtual bool sleepUnless(int ms, const std::function<bool()>& stop) {
+        sleep(ms);
+        return stop();
+    }
 };

@@ -1,5 +1,6 @@
 #include "global/Pause.h"
 
+#include "global/EscapeKey.h"
 #include "global/SystemClock.h"
 
 namespace {
@@ -18,6 +19,15 @@ void Pause::pause(int ms) {
     currentClock->sleep(ms);
     if (outer)
         pausing = false;
+}
+
+bool Pause::pauseUnlessEscaped(int ms) {
+    const bool outer = !pausing;
+    pausing = true;
+    const bool escaped = currentClock->sleepUnless(ms, &EscapeKey::isDown);
+    if (outer)
+        pausing = false;
+    return escaped;
 }
 
 bool Pause::isPausing() {

@@ -14,6 +14,10 @@ class Pause {
 public:
     /// Lets `ms` milliseconds pass on the current clock.
     static void pause(int ms);
+    /// The same, for a sequence the student may stop: the pause ends early when Escape is pressed in one of
+    /// the program's windows, and answers true then. Every other input stays held as in `pause`; the Escape
+    /// itself is also delivered afterwards, in its turn.
+    static bool pauseUnlessEscaped(int ms);
 
     /// True while a pause is in progress.
     static bool isPausing();

@@ -10,4 +10,8 @@ class SystemClock : public Clock {
 public:
     qint64 currentTimeMillis() const override;
     void sleep(int ms) override;
+    /// As `sleep`, asking `stop` every STOP_POLL_MS.
+    bool sleepUnless(int ms, const std::function<bool()>& stop) override;
+
+    static constexpr int STOP_POLL_MS = 10;
 };

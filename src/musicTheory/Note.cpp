@@ -19,6 +19,10 @@ Note::Note(int spelled, int octave) : Note(spelled) {
 
 Note::Note(const Note& other, const Scale& scale) : Note(other) {
     copySpelling(*getNoteInScale(other.rn, scale));
+    // B3 spelled C flat is Cb4: the octave follows the new letter.
+    if (an != 0) {
+        setOctaveFromAn();
+    }
     polyWand = 0;
 }
 
@@ -95,8 +99,7 @@ Note Note::enharmonicAway(const Interval& interval) const {
     }
     Note result(spelled);
     if (an > 0) {
-        result.an = an + semitones;
-        result.octaveNumber = (result.an - result.rn) / DIATONIC_SIZE - 1;
+        result.setAn(an + semitones);
     }
     return result;
 }

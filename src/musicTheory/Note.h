@@ -72,7 +72,8 @@ public:
     explicit Note(int fn);
     /// The spelling `fn` in the octave of its letter (`Note(C, 4)` is middle C).
     Note(int fn, int octave);
-    /// The scale's spelling of `other`'s pitch class, keeping `other`'s register, beat, duration and amplitude.
+    /// The scale's spelling of `other`'s pitch class, keeping `other`'s pitch (`an`), beat, duration and
+    /// amplitude; the octave is that of the new letter (B3 in C flat major is Cb4).
     Note(const Note& other, const Scale& scale);
     Note(const Note& other) = default;
     Note& operator=(const Note& other) = default;
@@ -107,8 +108,8 @@ public:
     float getDuration() const { return duration; }
     void setDuration(float length) { duration = length; }
 
-    /// The note the interval lies above this one. A registered note gives a registered result whose octave is
-    /// that of the sounding pitch (C#4 up a major seventh is B#5, `an` 72). Throws SpellingError when the
+    /// The note the interval lies above this one. A registered note gives a registered result in the octave of
+    /// its letter, as everywhere (C#4 up a major seventh is B#4, `an` 72). Throws SpellingError when the
     /// interval's letter cannot reach the pitch within two accidentals.
     Note enharmonicAway(const Interval& interval) const;
     /// (nn + steps) % 7.

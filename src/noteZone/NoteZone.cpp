@@ -28,6 +28,11 @@ void NoteZone::selectNoteOcc(NoteOcc*) {}
 void NoteZone::unSelectNoteOcc(NoteOcc*) {}
 void NoteZone::playNoteOcc(NoteOcc*) {}
 void NoteZone::stopNoteOcc(NoteOcc*) {}
+
+void NoteZone::strumNoteOccs(std::span<NoteOcc* const> notes) {
+    for (NoteOcc* note : notes)
+        playNoteOcc(note);
+}
 void NoteZone::initAll(std::span<NoteOcc* const>, NoteOcc*) {}
 void NoteZone::clearAll() {}
 void NoteZone::lockNotes(int) {}

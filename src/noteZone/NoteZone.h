@@ -42,6 +42,9 @@ public:
     virtual void unSelectNoteOcc(NoteOcc* note);
     virtual void playNoteOcc(NoteOcc* note);
     virtual void stopNoteOcc(NoteOcc* note);
+    /// Sounds the notes as one chord; each is stopped with `stopNoteOcc`. A zone that strums plays them from
+    /// its lowest string up; this one plays each in turn with `playNoteOcc`.
+    virtual void strumNoteOccs(std::span<NoteOcc* const> notes);
     /// Places every note of `notes`, then sets the mouse marker to `mouse` when it is given.
     virtual void initAll(std::span<NoteOcc* const> notes, NoteOcc* mouse);
     /// Removes every placed note, connection and the mouse marker.

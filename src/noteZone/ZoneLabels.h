@@ -9,7 +9,7 @@ namespace ZoneLabels {
 inline constexpr QLatin1String QUIT{"Quit"};
 
 // The input types: the fretboard's and the staff's menus speak of the same choice.
-inline constexpr QLatin1String NOTES{"Notes"};
+inline constexpr QLatin1String NOTES{"&Notes"};
 inline constexpr QLatin1String FUNDAMENTAL{"Fundamental"};
 inline constexpr QLatin1String NATURAL_HARMONIC{"Natural Harmonic"};
 

@@ -2,6 +2,7 @@
 // and handlers share them from here.
 #pragma once
 
+#include "global/WindowMenus.h"
 #include "noteZone/ZoneLabels.h"
 
 #include <QLatin1String>
@@ -10,7 +11,8 @@
 
 namespace CommandLabels {
 
-inline constexpr QLatin1String ABOUT{"About Strumvalen Guitar..."};
+inline constexpr QLatin1String ABOUT = WindowMenus::ABOUT;
+inline constexpr QLatin1String HELP = WindowMenus::HELP;
 inline constexpr QLatin1String LUTHIER{"Luthier..."};
 inline constexpr QLatin1String NEW_USER{"New User..."};
 inline constexpr QLatin1String LOGON{"Logon/Change User..."};
@@ -34,9 +36,9 @@ inline constexpr std::array<QLatin1String, 12> MODES{
     QLatin1String("Interval Frets"), QLatin1String("Interval Ear Training"), QLatin1String("Play Tunes Anywhere")};
 
 // Learn Notes: its menus, and the items of each (an item's index is its option).
-inline constexpr QLatin1String POSITION_MENU{"Position"};
-inline constexpr QLatin1String STRING_MENU{"String"};
-inline constexpr QLatin1String ACCIDENTALS_MENU{"Accidentals"};
+inline constexpr QLatin1String POSITION_MENU{"&Position"};
+inline constexpr QLatin1String STRING_MENU{"&String"};
+inline constexpr QLatin1String ACCIDENTALS_MENU{"&Accidentals"};
 /// The last string item: every string, and the run is a recorded quiz.
 inline constexpr QLatin1String QUIZ_ON_ALL_STRINGS{"QUIZ...on All Strings"};
 inline constexpr std::array<QLatin1String, 7> LEARN_NOTES_STRINGS{
@@ -86,7 +88,7 @@ inline constexpr std::array<QLatin1String, 6> RELATIVE_PITCH_QUIZZES{
 
 // The interval quizzes: the Interval menu, and its items (an item's index is its quiz). Their Position menu has
 // Learn Notes' items.
-inline constexpr QLatin1String INTERVAL_MENU{"Interval"};
+inline constexpr QLatin1String INTERVAL_MENU{"&Interval"};
 inline constexpr std::array<QLatin1String, 7> INTERVAL_QUIZZES{
     QLatin1String("QUIZ...M2, M3, P4, P5, P8"),
     QLatin1String("QUIZ...m2, M2, m3, M3, P4, P5"),

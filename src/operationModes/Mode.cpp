@@ -10,6 +10,7 @@
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -65,7 +66,7 @@ void Mode::createModeMenu(QMenuBar* bar) {
 
 void Mode::createFileMenu(QMenuBar* bar) {
     using namespace CommandLabels;
-    m_fileMenu = bar->addMenu(QStringLiteral("File"));
+    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
     auto common = [this](QLatin1String label) {
         QAction* item = m_fileMenu->addAction(QString(label));
         QObject::connect(item, &QAction::triggered, m_fileMenu, [this, item] { actionPerformed(commandText(item)); });
@@ -92,10 +93,11 @@ void Mode::createFileMenu(QMenuBar* bar) {
     m_fileMenu->addSeparator();
     mmmc = common(CLOSE);
     mmmq = common(QUIT);
+    mmmq->setShortcut(QKeySequence::Quit);
 }
 
 void Mode::createModeItems(QMenuBar* bar) {
-    m_modeMenu = bar->addMenu(QStringLiteral("Mode"));
+    m_modeMenu = bar->addMenu(QStringLiteral("&Mode"));
     for (int id = 0; id < NUM_MODES; ++id) {
         QAction* item = m_modeMenu->addAction(QString(CommandLabels::MODES[static_cast<size_t>(id)]));
         item->setCheckable(true);
@@ -110,9 +112,7 @@ void Mode::createModeItems(QMenuBar* bar) {
 bool Mode::checkModeAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ABOUT) {
-        if (SplashFrame* splash = mainControl.getSplashFrame())
-            StrumvalenMain::showWindow(splash);
-        AppClass::getAudioClip(QStringLiteral("samples/Melkin/splash.au"))->play();
+        mainControl.processFile(command);
         return true;
     }
     if (command == LUTHIER) {

@@ -5,14 +5,19 @@
 #include "global/sound/AudioClip.h"
 #include "noteZone/fretboard/ControlledFretboard.h"
 #include "noteZone/staff/ControlledStaff.h"
+#include "operationModes/AboutWindow.h"
 #include "operationModes/CommandLabels.h"
+#include "operationModes/HelpWindow.h"
 #include "operationModes/Mode.h"
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenParts.h"
 
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 const std::array<QString, 15> StrumvalenMain::keyNames{
     QStringLiteral("Cb "), QStringLiteral("Gb "), QStringLiteral("Db "), QStringLiteral("Ab "), QStringLiteral("Eb "),
@@ -45,14 +50,36 @@ QSize StrumvalenMain::fretboardTierForScreenWidth(int screenWidth) {
     return {size.width, size.height};
 }
 
-StrumvalenMain::Placement StrumvalenMain::placementForScreenWidth(int screenWidth) {
-    // By the fretboard size that fits the screen, in the order of its table.
-    static const std::array<Placement, FretboardSizes::table.size()> placements{{
+StrumvalenMain::Placement StrumvalenMain::placementFor(QSize screen, const WindowSizes& sizes) {
+    // By the fretboard size that fits the screen, in the order of its table: the places the windows take at
+    // the least, moved down where a window above is taller.
+    static const std::array<Placement, FretboardSizes::table.size()> least{{
         {{173, 0}, {173, 256}, {9, 464}},
         {{88, 0}, {88, 256}, {0, 342}},
         {{0, 0}, {0, 214}, {14, 268}},
     }};
-    return placements[FretboardSizes::indexForScreenWidth(screenWidth)];
+    Placement place = least[FretboardSizes::indexForScreenWidth(screen.width())];
+    place.mode.ry() = std::max(place.mode.y(), place.staff.y() + sizes.staff.height());
+    place.fretboard.ry() = std::max(place.fretboard.y(), place.mode.y() + sizes.mode.height());
+    // The fretboard stays whole on the screen even where that means covering the mode window's foot.
+    const int lowest = std::max(0, screen.height() - sizes.fretboard.height());
+    place.fretboard.ry() = std::min(place.fretboard.y(), lowest);
+
+    if (screen.width() > 1024) {
+        const QRect group = QRect(place.staff, sizes.staff)
+                                .united(QRect(place.mode, sizes.mode))
+                                .united(QRect(place.fretboard, sizes.fretboard));
+        const QPoint shift((screen.width() - group.width()) / 2 - group.left(),
+                           std::max(0, (screen.height() - group.height()) / 2) - group.top());
+        place.staff += shift;
+        place.mode += shift;
+        place.fretboard += shift;
+    }
+    return place;
+}
+
+bool StrumvalenMain::modesStartSmall(int screenWidth) {
+    return FretboardSizes::indexForScreenWidth(screenWidth) != FretboardSizes::LARGE;
 }
 
 void StrumvalenMain::go() {
@@ -66,6 +93,8 @@ void StrumvalenMain::go() {
     sheetMusic = parts->makeStaff(*this);
     calculatorMode = parts->makeMode(*this, QString(CommandLabels::MODES[Mode::EXPLORE_MUSIC_ID]), 0);
     modeInUse = calculatorMode.get();
+    if (modesStartSmall(screenSize.width()))
+        modeInUse->prefMoreInfo(false);
 
     sf = std::make_unique<SplashFrame>(QStringLiteral("Strumvalen Guitar"), 200, 200, *this,
                                        QStringLiteral("images/nz/KX5_Splash.jpg"), true, true);
@@ -141,8 +170,25 @@ void StrumvalenMain::processInputTypeChange(NoteZone* zone, int inputType) {
         modeInUse->processInputTypeChange(zone, inputType);
 }
 
+namespace {
+
+// A window's size with its frame once shown; before that the size its layout asks for.
+QSize windowSize(const QWidget* window) {
+    if (!window)
+        return {};
+    if (window->isVisible())
+        return window->frameGeometry().size();
+    const QSize wanted = window->sizeHint();
+    return wanted.isValid() ? wanted.expandedTo(window->minimumSize()) : window->size();
+}
+
+} // namespace
+
 void StrumvalenMain::locateAll() {
-    const Placement place = placementForScreenWidth(screenSize.width());
+    const WindowSizes sizes{windowSize(sheetMusic ? sheetMusic->getFrame() : nullptr),
+                            windowSize(modeInUse ? modeInUse->padre : nullptr),
+                            windowSize(virtualGuitar ? virtualGuitar->getFrame() : nullptr)};
+    const Placement place = placementFor(screenSize, sizes);
     if (sheetMusic && sheetMusic->getFrame())
         sheetMusic->getFrame()->move(place.staff);
     if (modeInUse && modeInUse->padre)
@@ -162,6 +208,9 @@ void StrumvalenMain::bringToFront(QWidget* window) {
 }
 
 void StrumvalenMain::showAll() {
+    // Whatever brings the windows back, the icon that stood for them goes.
+    if (iconf)
+        iconf->setVisible(false);
     if (!sheetMusic || !sheetMusic->getFrame())
         return;
     showWindow(sheetMusic->getFrame());
@@ -211,6 +260,10 @@ void StrumvalenMain::hideAll() {
         modeInUse->setVisible(false);
     if (sheetMusic)
         kspWasShowing = sheetMusic->hideKeySigPicker();
+    // The splash, About, Help and the luthier's picture go too: nothing of the program stays over the icon.
+    for (QWidget* window : std::initializer_list<QWidget*>{sf.get(), about.get(), help.get(), luthier.get()})
+        if (window)
+            window->setVisible(false);
 }
 
 void StrumvalenMain::flipPrefs(int hand, int sound, bool useOctaveNumbers) {
@@ -251,8 +304,26 @@ void StrumvalenMain::processFile(const QString& command) {
             doIconf();
         hideAll();
         showWindow(iconf.get());
+    } else if (command == CommandLabels::ABOUT) {
+        if (!about) {
+            about = std::make_unique<AboutWindow>();
+            about->adjustSize();
+            about->move((screenSize.width() - about->width()) / 2, (screenSize.height() - about->height()) / 2);
+        }
+        showWindow(about.get());
+        AppClass::getAudioClip(QStringLiteral("samples/Melkin/splash.au"))->play();
+    } else if (command == CommandLabels::HELP) {
+        if (!help) {
+            help = std::make_unique<HelpWindow>();
+            help->move((screenSize.width() - help->width()) / 2, (screenSize.height() - help->height()) / 2);
+        }
+        help->setVisible(true);
+        help->raise();
+        help->activateWindow();
     } else if (command == CommandLabels::QUIT) {
-        saveSessionInfo();
+        saveSessionInfo(); // first: it keeps the places of the windows that are showing
+        // The windows go at once; the closing tune plays out before the process ends.
+        hideAll();
         AppClass::getAudioClip(QStringLiteral("samples/Melkin/end.au"))->play();
         Pause::pause(3500); // let the closing sound finish
         AppClass::bailOut();
@@ -273,6 +344,8 @@ void StrumvalenMain::processModeChange(const QString& label) {
         if (!field) {
             field = parts->makeMode(*this, label, entry.intervalType);
             field->showOctaveNumbers(useOctave);
+            if (modesStartSmall(screenSize.width()))
+                field->prefMoreInfo(false);
         }
         modeInUse = field.get();
         if (entry.quizBase != 0)

@@ -18,6 +18,8 @@ class ControlledFretboard;
 class ControlledStaff;
 class Mode;
 class QWidget;
+class AboutWindow;
+class HelpWindow;
 class SplashFrame;
 class StrumvalenParts;
 
@@ -112,6 +114,9 @@ public:
     ControlledFretboard* getVirtualGuitar() const { return virtualGuitar.get(); }
     ControlledStaff* getSheetMusic() const { return sheetMusic.get(); }
     SplashFrame* getSplashFrame() const { return sf.get(); }
+    /// The About and Help windows, once shown; null before.
+    AboutWindow* getAboutWindow() const { return about.get(); }
+    HelpWindow* getHelpWindow() const { return help.get(); }
     SplashFrame* getIconFrame() const { return iconf.get(); }
     /// The luthier's picture window, made on first use.
     SplashFrame& getLuthierFrame();
@@ -124,13 +129,25 @@ public:
     const Enigma& getEnigma() const { return en; }
     Enigma& getEnigma() { return en; }
 
-    /// Where a main window goes for a screen of the given width: staff, mode and fretboard windows.
+    /// Where the main windows go: staff, mode and fretboard windows.
     struct Placement {
         QPoint staff;
         QPoint mode;
         QPoint fretboard;
     };
-    static Placement placementForScreenWidth(int screenWidth);
+    /// The sizes of the three main windows, frames included.
+    struct WindowSizes {
+        QSize staff;
+        QSize mode;
+        QSize fretboard;
+    };
+    /// Where the windows go on a screen of this size: the staff at the top, the mode window under it, the
+    /// fretboard under both, at each fretboard size's own columns; none covers another while the screen has the
+    /// room. On a screen wider than 1024 the three go as a group to the middle of the screen.
+    static Placement placementFor(QSize screen, const WindowSizes& sizes);
+    /// Below the largest fretboard size the mode windows start without their banner ("More Info" off), so that
+    /// they leave the fretboard's menus and strings clear.
+    static bool modesStartSmall(int screenWidth);
 
     /// The largest of the fretboard's sizes (`FretboardSizes`) that fits the screen's width; the smallest when none
     /// does.
@@ -172,6 +189,8 @@ private:
     int fretboardHeight = FretboardSizes::table[FretboardSizes::LARGE].height;
     std::unique_ptr<SplashFrame> iconf;
     std::unique_ptr<SplashFrame> luthier;
+    std::unique_ptr<AboutWindow> about;
+    std::unique_ptr<HelpWindow> help;
     QSize screenSize;
     bool kspWasShowing = false;
     bool userLoggedOn = false;

@@ -30,56 +30,32 @@ struct Sized {
 
 // Windows show these pictures in spaces of a fixed size (a button's picture is its button less the 3-pixel bevel).
 const Sized FIXED_SIZES[] = {
-    {"nz/KX5_1000r.jpg", 1000, 230},
-    {"nz/KX5_1000l.jpg", 1000, 230},
-    {"nz/KX5_800r.jpg", 800, 184},
-    {"nz/KX5_800l.jpg", 800, 184},
-    {"nz/KX5_600r.jpg", 600, 138},
-    {"nz/KX5_600l.jpg", 600, 138},
-    {"nz/KX5_Splash.jpg", 200, 200},
-    {"nz/KX5_SmallIcon.gif", 119, 109},
-    {"nz/KX5_Luthier.jpg", 200, 200},
-    {"nz/PO.gif", 260, 160},
-    {"nz/SnapKeySig.gif", 165, 31},
-    {"nz/SnapChromatic.gif", 165, 31},
-    {"s32a/S32a35.gif", 8, 28},
-    {"s32a/S32a38.gif", 22, 62},
-    {"s32a/S32a98.gif", 7, 24},
-    {"s32a/S32a110.gif", 6, 26},
-    {"s32a/S32a119Spec.gif", 14, 9},
-    {"s32a/S32a186.gif", 13, 24},
-    {"s32a/S32a220.gif", 11, 11},
-    {"s32a/S32a225.gif", 11, 12},
-    {"modes/Explore.gif", 640, 90},
-    {"modes/ExploreChords.gif", 640, 90},
-    {"modes/ExploreScales.gif", 640, 90},
-    {"modes/LearnNotes.gif", 640, 90},
-    {"modes/LearnHarmonics.gif", 640, 90},
-    {"modes/PerfectPitch.gif", 640, 90},
-    {"modes/RelativePitch.gif", 640, 90},
-    {"modes/Intervals.gif", 640, 90},
-    {"modes/PlayTunesAny.gif", 640, 90},
-    {"modes/MoreLess.gif", 131, 25},
-    {"modes/PlayAll.gif", 77, 25},
-    {"modes/ClearAll.gif", 77, 25},
-    {"modes/PlayChord.gif", 87, 25},
-    {"modes/PlayScale.gif", 87, 25},
-    {"modes/ShowLesson.gif", 97, 25},
-    {"modes/Replay.gif", 57, 25},
-    {"modes/Next.gif", 57, 25},
-    {"modes/UpOne.gif", 25, 25},
-    {"modes/UpMany.gif", 25, 25},
-    {"modes/DownOne.gif", 25, 25},
-    {"modes/DownMany.gif", 25, 25},
-    {"modes/Mouse.gif", 80, 28},
-    {"modes/Root.gif", 60, 28},
-    {"modes/Tonic.gif", 60, 28},
-    {"modes/FormName.gif", 60, 28},
-    {"modes/Done.gif", 44, 28},
-    {"modes/HighNote.gif", 80, 22},
-    {"modes/LowNote.gif", 80, 22},
-    {"modes/IntervalName.gif", 80, 53},
-    {"modes/SpecificName.gif", 91, 23},
+    {"nz/KX5_1000r.jpg", 1000, 230},      {"nz/KX5_1000l.jpg", 1000, 230},
+    {"nz/KX5_800r.jpg", 800, 184},        {"nz/KX5_800l.jpg", 800, 184},
+    {"nz/KX5_600r.jpg", 600, 138},        {"nz/KX5_600l.jpg", 600, 138},
+    {"nz/KX5_Splash.jpg", 200, 200},      {"nz/KX5_SmallIcon.gif", 119, 109},
+    {"nz/KX5_Luthier.jpg", 200, 200},     {"nz/PO.gif", 260, 160},
+    {"nz/SnapKeySig.gif", 165, 31},       {"nz/SnapChromatic.gif", 165, 31},
+    {"s32a/S32a35.gif", 8, 28},           {"s32a/S32a38.gif", 22, 62},
+    {"s32a/S32a98.gif", 7, 24},           {"s32a/S32a110.gif", 6, 26},
+    {"s32a/S32a119Spec.gif", 14, 9},      {"s32a/S32a186.gif", 13, 24},
+    {"s32a/S32a220.gif", 11, 11},         {"s32a/S32a225.gif", 11, 12},
+    {"s32a/S32a240.gif", 9, 12},          {"modes/Explore.gif", 640, 90},
+    {"modes/ExploreChords.gif", 640, 90}, {"modes/ExploreScales.gif", 640, 90},
+    {"modes/LearnNotes.gif", 640, 90},    {"modes/LearnHarmonics.gif", 640, 90},
+    {"modes/PerfectPitch.gif", 640, 90},  {"modes/RelativePitch.gif", 640, 90},
+    {"modes/Intervals.gif", 640, 90},     {"modes/PlayTunesAny.gif", 640, 90},
+    {"modes/MoreLess.gif", 131, 25},      {"modes/LessInfo.gif", 131, 25},
+    {"modes/PlayAll.gif", 77, 25},        {"modes/ClearAll.gif", 77, 25},
+    {"modes/PlayChord.gif", 87, 25},      {"modes/PlayScale.gif", 87, 25},
+    {"modes/ShowLesson.gif", 97, 25},     {"modes/Replay.gif", 57, 25},
+    {"modes/Next.gif", 57, 25},           {"modes/UpOne.gif", 25, 25},
+    {"modes/UpMany.gif", 25, 25},         {"modes/DownOne.gif", 25, 25},
+    {"modes/DownMany.gif", 25, 25},       {"modes/Mouse.gif", 80, 28},
+    {"modes/Root.gif", 60, 28},           {"modes/Tonic.gif", 60, 28},
+    {"modes/FormName.gif", 60, 28},       {"modes/Done.gif", 44, 28},
+    {"modes/HighNote.gif", 80, 22},       {"modes/LowNote.gif", 80, 22},
+    {"modes/IntervalName.gif", 80, 53},   {"modes/SpecificName.gif", 91, 23},
     {"modes/GeneralName.gif", 91, 23},
 };
 
@@ -126,7 +102,7 @@ TEST(PicturesTest, NamePiecesFitTheDisplaysThatSetThemSideBySide) {
     }
     constexpr int WIDEST_ACCIDENTAL = 13;
     EXPECT_LE(2 + widestLetter + WIDEST_ACCIDENTAL, 42 - 1);
-    EXPECT_LE(2 + widestLetter + widestDigit + 4 + WIDEST_ACCIDENTAL, 60 - 1);
+    EXPECT_LE(2 + widestLetter + WIDEST_ACCIDENTAL + 2 + widestDigit, 60 - 1);
     EXPECT_LE(2 + widestQuality + 2 * widestIntervalDigit, 111 - 1);
 }
 
@@ -138,7 +114,7 @@ struct Glyph {
 
 const Glyph GLYPHS[] = {{"S32a35", -14, true},  {"S32a38", -48, false},    {"S32a98", -18, false},
                         {"S32a110", -14, true}, {"S32a119Spec", -4, true}, {"S32a186", -18, false},
-                        {"S32a220", -6, true},  {"S32a225", -6, true}};
+                        {"S32a220", -6, true},  {"S32a225", -6, true},     {"S32a240", 15, false}};
 
 QImage glyph(const char* name) {
     return load(QStringLiteral("s32a/%1.gif").arg(QLatin1String(name)));

@@ -32,7 +32,7 @@ namespace {
 /// The menu titled `title` on the mode window's menu bar.
 QMenu* menuOf(const ExploreChordsMode& mode, const QString& title) {
     for (QAction* action : mode.getFrame()->menuBar()->actions()) {
-        if (action->text() == title)
+        if (action->text().remove(QLatin1Char('&')) == title)
             return action->menu();
     }
     return nullptr;
@@ -111,13 +111,15 @@ TEST(ExploreChordsEndToEndTest, DMinorFromTheMenusIsFingeredShownAndPlayed) {
         EXPECT_NEAR(centsFrom(program, onsets[i] + static_cast<std::size_t>(program.rate() / 50), fingered[i]->getAn()),
                     0.0, 30.0);
     }
-    // Then the chord: every note's fundamental sounds together.
+    // Then the chord, strummed: once its highest string has come in, every note's fundamental sounds together.
     ASSERT_GT(chordAt, onsets.back());
     const std::vector<float> heard = program.recording();
     const auto window = static_cast<std::size_t>(program.rate() / 5);
+    const auto strummed = static_cast<std::size_t>((fingered.size() - 1) * VirtualGuitar::STRUM_MS *
+                                                   static_cast<std::size_t>(program.rate()) / 1000);
     for (const NoteOcc* note : fingered) {
         const double hz = 440.0 * std::pow(2.0, (note->getAn() - 69) / 12.0);
-        const double during = toneAmplitude(heard, chordAt + window / 4, window, hz, program.rate());
+        const double during = toneAmplitude(heard, chordAt + strummed + window / 4, window, hz, program.rate());
         const double afterwards = toneAmplitude(heard, heard.size() - window, window, hz, program.rate());
         EXPECT_GT(during, 0.002) << note->toString() << " sounds in the chord";
         EXPECT_GT(during, 4 * afterwards) << note->toString() << " stops with the chord";

@@ -26,7 +26,7 @@ namespace {
 
 QMenu* menuOf(const ExploreScalesMode& mode, const QString& title) {
     for (QAction* action : mode.getFrame()->menuBar()->actions()) {
-        if (action->text() == title)
+        if (action->text().remove(QLatin1Char('&')) == title)
             return action->menu();
     }
     return nullptr;

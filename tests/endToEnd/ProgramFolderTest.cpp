@@ -1,5 +1,6 @@
 // The program finds its pictures and sounds in its own folder, wherever that folder is and whatever the working
-// folder; without its sounds or a sound device it runs on in silence.
+// folder; without its sounds or a sound device it runs on in silence, saying once which folders are missing;
+// without a display it says in one line that it needs one.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -38,8 +39,12 @@ public:
         return file;
     }
 
-    void start(const QString& audioDriver) {
+    void start(const QString& audioDriver, bool withDisplay = true) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!withDisplay) {
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         environment.remove(QStringLiteral("STRUMVALEN_CODEBASE"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), audioDriver);
@@ -101,6 +106,8 @@ TEST(ProgramFolderTest, CopiedElsewhereItFindsThePictureAndSoundBesideIt) {
         },
         5000))
         << "the splash sound from the program's folder was not played";
+    EXPECT_FALSE(program.process.readAllStandardError().contains("folder at"))
+        << "a folder with only some of its files is no missing folder";
 }
 
 TEST(ProgramFolderTest, WithoutSoundsOrASoundDeviceItRunsInSilence) {
@@ -114,6 +121,23 @@ TEST(ProgramFolderTest, WithoutSoundsOrASoundDeviceItRunsInSilence) {
     program.process.kill();
     program.process.waitForFinished();
     EXPECT_EQ(program.process.readAllStandardOutput(), QByteArray());
+    const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
+    for (const QString& folder : {QStringLiteral("images"), QStringLiteral("samples")}) {
+        const QString line = QStringLiteral("Strumvalen Guitar: no %1 folder at %2\n")
+                                 .arg(folder, QDir::toNativeSeparators(program.folder.filePath(folder)));
+        EXPECT_EQ(errors.count(line), 1) << errors.toStdString();
+    }
+}
+
+TEST(ProgramFolderTest, WithoutADisplayItSaysSoInOneLine) {
+    CopiedProgram program;
+    program.start(QStringLiteral("dummy"), false);
+    ASSERT_TRUE(program.process.waitForFinished(20000));
+    EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.process.exitCode(), 1);
+    const QByteArray errors = program.process.readAllStandardError();
+    EXPECT_TRUE(errors.startsWith("Strumvalen Guitar needs a graphical display")) << errors.toStdString();
+    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
 }
 
 } // namespace

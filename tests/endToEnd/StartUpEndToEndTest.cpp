@@ -32,10 +32,17 @@ TEST(StartUpEndToEndTest, SplashCentredThenTheThreeWindowsAtTheirPlaces) {
 
     ASSERT_TRUE(program.waitForMainWindows());
     EXPECT_FALSE(splash->isVisible());
-    const StrumvalenMain::Placement place = StrumvalenMain::placementForScreenWidth(screen.width());
-    EXPECT_EQ(program.control().getSheetMusic()->getFrame()->pos(), place.staff);
+    QWidget* staff = program.control().getSheetMusic()->getFrame();
+    QWidget* fretboard = program.control().getVirtualGuitar()->getFrame();
+    const StrumvalenMain::Placement place = StrumvalenMain::placementFor(
+        screen, {staff->frameGeometry().size(), program.mode().padre->frameGeometry().size(),
+                 fretboard->frameGeometry().size()});
+    EXPECT_EQ(staff->pos(), place.staff);
     EXPECT_EQ(program.mode().padre->pos(), place.mode);
-    EXPECT_EQ(program.control().getVirtualGuitar()->getFrame()->pos(), place.fretboard);
+    EXPECT_EQ(fretboard->pos(), place.fretboard);
+    EXPECT_FALSE(staff->frameGeometry().intersects(program.mode().padre->frameGeometry()));
+    EXPECT_FALSE(fretboard->frameGeometry().intersects(program.mode().padre->frameGeometry()));
+    EXPECT_FALSE(fretboard->frameGeometry().intersects(staff->frameGeometry()));
     EXPECT_EQ(program.mode().getLabel(), QStringLiteral("Explore Music"));
     for (QWidget* window :
          std::initializer_list<QWidget*>{program.control().getSheetMusic()->getFrame(), program.mode().padre,
@@ -93,7 +100,7 @@ TEST(StartUpEndToEndTest, QuitFromTheFileMenuEndsTheProgramAfterItsClosingSound)
     QTest::qWait(300);
     ASSERT_TRUE(XInput::key(QStringLiteral("Escape")));
     QTest::qWait(300);
-    const QPoint modeAt = StrumvalenMain::placementForScreenWidth(1024).mode;
+    const QPoint modeAt = StrumvalenMain::placementFor({1024, 768}, {}).mode;
     ASSERT_TRUE(XInput::moveTo(modeAt + QPoint(18, 10)));
     ASSERT_TRUE(XInput::click());
     QTest::qWait(500);

@@ -85,8 +85,8 @@ struct Box {
 // The staff's layout is built on these boxes; a code with no glyph measures 0 and 0.
 constexpr Box BOXES[] = {
     {35, 8, 28, 0, -14},   {38, 22, 62, 0, -48},  {98, 7, 24, 0, -18},  {110, 6, 26, 0, -14}, {119, 14, 9, 0, -4},
-    {186, 13, 24, 0, -18}, {220, 11, 11, -1, -6}, {225, 11, 12, 0, -6}, {63, 0, 0, 0, 0},     {250, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0},       {255, 0, 0, 0, 0},     {-1, 0, 0, 0, 0},     {256, 0, 0, 0, 0},
+    {186, 13, 24, 0, -18}, {220, 11, 11, -1, -6}, {225, 11, 12, 0, -6}, {240, 9, 12, 6, 15},  {63, 0, 0, 0, 0},
+    {250, 0, 0, 0, 0},     {0, 0, 0, 0, 0},       {255, 0, 0, 0, 0},    {-1, 0, 0, 0, 0},     {256, 0, 0, 0, 0},
 };
 
 TEST_F(GifFontTest, MeasurementsComeFromTheGlyphBoxesWithOrWithoutPictures) {
@@ -107,7 +107,7 @@ TEST_F(GifFontTest, MeasurementsComeFromTheGlyphBoxesWithOrWithoutPictures) {
     int glyphs = 0;
     for (int code = 0; code < GifFont::NUM_CODES; ++code)
         glyphs += font->getChar(code) != nullptr;
-    EXPECT_EQ(glyphs, 8);
+    EXPECT_EQ(glyphs, 9);
 
     const GifGraphics noFont;
     EXPECT_EQ(noFont.getWidth(38), 0);
@@ -233,6 +233,29 @@ TEST_F(GifFontTest, GlyphPaintsItsInkAtTheOffsetAndLeavesItsHolesAlone) {
             }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A coloured sign (the mouse's, a selection's) is its picture with the ink in that colour: black takes the
+// colour, white stays white, an antialiased grey lies between, and holes stay holes.
+TEST_F(GifFontTest, GlyphInkTakesAColourAndKeepsItsShadingAndHoles) {
+    QImage picture(8, 28, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(1, 1, INK);
+    picture.setPixel(2, 1, qRgb(128, 128, 128));
+    picture.setPixel(3, 1, qRgb(255, 255, 255));
+    folder.write(pictureName(35), pngBytes(picture));
+    makeFont();
+
+    const QColor red(240, 0, 0);
+    QImage image = canvas();
+    QPainter g(&image);
+    gg.drawByte(g, 35, 100, 50, red); // the box's top-left corner at (100, 36)
+    g.end();
+    EXPECT_EQ(image.pixel(101, 37), red.rgb());
+    EXPECT_EQ(image.pixel(102, 37), qRgb(247, 128, 128));
+    EXPECT_EQ(image.pixel(103, 37), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(104, 37), CANVAS);
+    EXPECT_EQ(image.pixel(100, 36), CANVAS);
 }
 
 } // namespace

@@ -36,8 +36,8 @@ TEST(ChordTest, SpellingsOnOtherRoots) {
         {Note(Note::Df), Chord::DIMINISHED_SEVENTH, "Df Ff Aff Cff"},
         {Note(Note::As), Chord::AUGMENTED, "As Css Ess"},
         {Note(Note::C, 4), Chord::NINTH, "C4(60) E4(64) G4(67) Bf4(70) D5(74)"},
-        // Registered notes take the octave of their sounding pitch: Cbb4 sounds as Bb4.
-        {Note(Note::Df, 4), Chord::DIMINISHED_SEVENTH, "Df4(61) Ff4(64) Aff4(67) Cff4(70)"},
+        // Registered notes take the octave of their letter: Cbb5 sounds as Bb4.
+        {Note(Note::Df, 4), Chord::DIMINISHED_SEVENTH, "Df4(61) Ff4(64) Aff4(67) Cff5(70)"},
         {Note(Note::Gs), Chord::SEVENTH_AUG_NINTH, "Gs Bs Ds Fs Ass"},
         {Note(Note::E, 2), Chord::ELEVENTH, "E2(40) Gs2(44) B2(47) D3(50) Fs3(54) A3(57)"},
     };
@@ -48,27 +48,32 @@ TEST(ChordTest, SpellingsOnOtherRoots) {
 }
 
 // Every type on each of the 17 roots stays within two accidentals, and measuring back between consecutive
-// notes gives exactly the type's intervals. On a registered root the same spellings rise by the intervals'
-// semitones.
+// notes gives exactly the type's intervals. On a registered root, in every octave of the guitar, the same
+// spellings rise by the intervals' semitones, each in the octave of its letter (Db3's diminished seventh ends
+// on Cbb4, which sounds A3).
 TEST(ChordTest, EveryTypeOnEveryRootIsSpelledExactly) {
     for (int index = 0; index < Chord::getNumRoots(); index++) {
         for (int type = 0; type < Chord::getNumChords(); type++) {
-            const NotePtr& root = Chord::getRoot(index);
-            SCOPED_TRACE(root->toString() + " " + Chord::getChordName(type));
-            const std::vector<Interval>& intervals = Chord::chords[type];
-            const Chord chord(root, type);
-            const Chord registered(Note(root->getFn(), 3), type);
-            const std::vector<NotePtr>& notes = chord.getNotesInChord();
-            const std::vector<NotePtr>& rising = registered.getNotesInChord();
-            ASSERT_EQ(notes.size(), intervals.size() + 1);
-            ASSERT_EQ(rising.size(), notes.size());
-            for (std::size_t i = 0; i < notes.size(); i++) {
-                EXPECT_LE(std::abs(notes[i]->getNumAccs()), 2);
-                EXPECT_TRUE(rising[i]->equals(*notes[i]));
-                if (i > 0) {
-                    EXPECT_TRUE(Interval(*notes[i - 1], *notes[i]).equals(intervals[i - 1]))
-                        << notes[i - 1]->toString() << " to " << notes[i]->toString();
-                    EXPECT_EQ(rising[i]->getAn(), rising[i - 1]->getAn() + intervals[i - 1].getSemitonesInInterval());
+            for (int octave = 2; octave <= 5; octave++) {
+                const NotePtr& root = Chord::getRoot(index);
+                SCOPED_TRACE(root->toString() + std::to_string(octave) + " " + Chord::getChordName(type));
+                const std::vector<Interval>& intervals = Chord::chords[type];
+                const Chord chord(root, type);
+                const Chord registered(Note(root->getFn(), octave), type);
+                const std::vector<NotePtr>& notes = chord.getNotesInChord();
+                const std::vector<NotePtr>& rising = registered.getNotesInChord();
+                ASSERT_EQ(notes.size(), intervals.size() + 1);
+                ASSERT_EQ(rising.size(), notes.size());
+                for (std::size_t i = 0; i < notes.size(); i++) {
+                    EXPECT_LE(std::abs(notes[i]->getNumAccs()), 2);
+                    EXPECT_TRUE(rising[i]->equals(*notes[i]));
+                    EXPECT_TRUE(inItsLettersOctave(*rising[i])) << rising[i]->toString();
+                    if (i > 0) {
+                        EXPECT_TRUE(Interval(*notes[i - 1], *notes[i]).equals(intervals[i - 1]))
+                            << notes[i - 1]->toString() << " to " << notes[i]->toString();
+                        EXPECT_EQ(rising[i]->getAn(),
+                                  rising[i - 1]->getAn() + intervals[i - 1].getSemitonesInInterval());
+                    }
                 }
             }
         }

@@ -280,7 +280,7 @@ TEST(NoteTest, InScaleComparesExactSpelling) {
     EXPECT_FALSE(Note(Note::F).inScale(gMajor));
 }
 
-TEST(NoteTest, RespellingInAScaleKeepsRegisterAndDuration) {
+TEST(NoteTest, RespellingInAScaleKeepsPitchAndDuration) {
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
     Note dFlat(Note::Df, 4);
     dFlat.setDuration(2);
@@ -289,8 +289,9 @@ TEST(NoteTest, RespellingInAScaleKeepsRegisterAndDuration) {
     EXPECT_EQ(respelled.toString(), "Cs4(61)");
     EXPECT_EQ(respelled.getDuration(), 2);
     EXPECT_EQ(respelled.getPolyWand(), 0);
-    // The octave is copied, not recomputed: B#3 read in C major is C with B#3's octave number.
-    EXPECT_EQ(Note(Note(Note::Bs, 3), cMajor).toString(), "C3(60)");
+    // The pitch is kept and the octave follows the new letter: B#3 read in C major is C4, B3 in C flat major Cb4.
+    EXPECT_EQ(Note(Note(Note::Bs, 3), cMajor).toString(), "C4(60)");
+    EXPECT_EQ(Note(Note(Note::B, 3), Scale(Note(Note::Cf), Scale::MAJOR)).toString(), "Cf4(59)");
 }
 
 TEST(NoteTest, JumpSpellsThePitchInTheScale) {
@@ -328,12 +329,12 @@ TEST(NoteTest, EnharmonicAwayStacksASpelledInterval) {
         {Note(Note::C, 4), Interval::sM3, "E4(64)"},
         {Note(Note::C), Interval::sP5, "G"},
         {Note(Note::B, 3), Interval::sm2, "C4(60)"},
-        // A registered result takes the octave of the sounding pitch, not of its letter.
-        {Note(Note::Cs, 4), Interval::sM7, "Bs5(72)"},
-        {Note(Note::Df, 4), Interval::sd7, "Cff4(70)"},
+        // A registered result takes the octave of its letter, not of the sounding pitch.
+        {Note(Note::Cs, 4), Interval::sM7, "Bs4(72)"},
+        {Note(Note::Df, 4), Interval::sd7, "Cff5(70)"},
         {Note(Note::Es), Interval::sM2, "Fss"},
         // A negative-semitone interval wraps the pitch class instead of reading before the table.
-        {Note(Note::Bs, 3), doublyDiminishedSecond, "Cf3(59)"},
+        {Note(Note::Bs, 3), doublyDiminishedSecond, "Cf4(59)"},
         {Note(Note::E), doublyDiminishedSecond, "Fff"},
     };
     for (const Row& row : rows) {

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+/// True when a registered note carries the octave of its letter, as the staff draws it (B#3 sounds C4, Cb4
+/// sounds B3); an unregistered note has nothing to check.
+inline bool inItsLettersOctave(const Note& note) {
+    return note.getAn() == 0 || Note(note.getFn(), note.getOctave()).getAn() == note.getAn();
+}
+
 inline std::string noteText(const std::vector<NotePtr>& notes) {
     std::string text;
     for (const NotePtr& note : notes) {

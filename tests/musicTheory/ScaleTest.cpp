@@ -47,9 +47,9 @@ TEST(ScaleTest, NotesAndChromaticSpellings) {
         {Note(Note::Bff), Scale::MAJOR, "Bff Cf Df Eff Ff Gf Af", "C Df Eff Ds Ff F Gf G Af Bff As Cf"},
         {Note(Note::E, 2), Scale::NATURAL_MINOR, "E2(40) Fs2(42) G2(43) A2(45) B2(47) C3(48) D3(50)",
          "C3(48) Cs D3(50) Ds E2(40) F Fs2(42) G2(43) Gs A2(45) As B2(47)"},
-        // A registered note takes the octave of its sounding pitch: B#5 sounds C5.
-        {Note(Note::Cs, 4), Scale::MAJOR, "Cs4(61) Ds4(63) Es4(65) Fs4(66) Gs4(68) As4(70) Bs5(72)",
-         "Bs5(72) Cs4(61) D Ds4(63) E Es4(65) Fs4(66) G Gs4(68) A As4(70) B"},
+        // A registered note takes the octave of its letter: B#4 sounds C5.
+        {Note(Note::Cs, 4), Scale::MAJOR, "Cs4(61) Ds4(63) Es4(65) Fs4(66) Gs4(68) As4(70) Bs4(72)",
+         "Bs4(72) Cs4(61) D Ds4(63) E Es4(65) Fs4(66) G Gs4(68) A As4(70) B"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tonic.toString() + " " + std::string(Scale::scaleLabels[row.type]));
@@ -92,6 +92,14 @@ TEST(ScaleTest, EveryTypeInEveryKeyStaysWithinTwoAccidentals) {
                     << notes[i]->toString() << " to " << notes[i + 1]->toString();
             }
             EXPECT_TRUE(Interval(*notes.back(), *notes.front()).equals(Scale::scales[type].back()));
+            // On a registered tonic every note, and every chromatic spelling, is in the octave of its letter.
+            for (int octave = 2; octave <= 5; octave++) {
+                const Scale registered(Note(tonic.getFn(), octave), type);
+                for (const auto& list : {registered.getNotesInScale(), registered.getAllNoteNames()}) {
+                    for (const NotePtr& note : list)
+                        EXPECT_TRUE(inItsLettersOctave(*note)) << note->toString() << " from octave " << octave;
+                }
+            }
         }
     }
 }

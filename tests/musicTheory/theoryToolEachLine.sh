@@ -20,7 +20,7 @@ ask() {
 ask "note Cs4" "Cs4(61)"
 ask "interval F B" "A4 6"
 ask "scale Es 9" "error: needs three accidentals"
-ask "chord Df4 10" "Df4(61) Ff4(64) Aff4(67) Cff4(70)"
+ask "chord Df4 10" "Df4(61) Ff4(64) Aff4(67) Cff5(70)"
 pid=$THEORY_PID
 eval "exec ${THEORY[1]}>&-"
 wait "$pid"

@@ -79,6 +79,13 @@ class RecordingClip : public AudioClip {
 public:
     RecordingClip(QString clipName, QStringList& callLog) : name(std::move(clipName)), log(callLog) {}
     void play() override { log << QStringLiteral("play ") + name; }
+    /// Logs "play S640 after 20 ms"; with no delay, as `play`.
+    void playAfter(std::chrono::milliseconds delay) override {
+        if (delay.count() == 0)
+            play();
+        else
+            log << QStringLiteral("play %1 after %2 ms").arg(name).arg(delay.count());
+    }
     void loop() override { log << QStringLiteral("loop ") + name; }
     void stop() override { log << QStringLiteral("stop ") + name; }
 

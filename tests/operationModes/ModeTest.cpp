@@ -2,6 +2,12 @@
 #include "operationModes/Mode.h"
 #include "global/AppClass.h"
 #include "noteZone/RecordingDrawing.h"
+#include "noteZone/fretboard/ControlledFretboard.h"
+#include "noteZone/staff/ControlledStaff.h"
+#include "noteZone/staff/KeySigPickerFrame.h"
+#include "noteZone/staff/SheetMusic.h"
+#include "operationModes/AboutWindow.h"
+#include "operationModes/HelpWindow.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
@@ -12,14 +18,26 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
 class FixedScreenParts : public ProgramParts {
 public:
-    QSize screenSize() override { return {1024, 768}; }
+    explicit FixedScreenParts(QSize size = {1024, 768}) : screen(size) {}
+    QSize screenSize() override { return screen; }
+
+private:
+    QSize screen;
 };
 
 QStringList texts(std::initializer_list<const char*> latin1) {
@@ -123,10 +141,44 @@ TEST_F(ModeTest, LuthierReusesOneWindowAndCentresItEachTime) {
     EXPECT_TRUE(luthier->isVisible());
 }
 
-TEST_F(ModeTest, AboutShowsTheSplashAgain) {
-    EXPECT_FALSE(control.getSplashFrame()->isVisible());
+TEST_F(ModeTest, AboutShowsNameVersionAndCreditsBesideTheSplashUntilClosed) {
+    EXPECT_EQ(control.getAboutWindow(), nullptr);
     EXPECT_TRUE(inUse().checkModeAction(QStringLiteral("About Strumvalen Guitar...")));
-    EXPECT_TRUE(control.getSplashFrame()->isVisible());
+    AboutWindow* about = control.getAboutWindow();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    const QString text = about->textLabel()->text();
+    for (const char* part : {"Strumvalen Guitar", "Version 0.1", "SIL Open Font License", "Bitstream Vera", "MIT"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+
+    auto* close = about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(ModeTest, EveryMainWindowEndsItsMenuBarWithHelpAndF1OpensIt) {
+    Mode& mode = inUse();
+    mode.setVisible(true);
+    control.getSheetMusic()->getFrame()->setVisible(true);
+    control.getVirtualGuitar()->getFrame()->setVisible(true);
+    for (QWidget* window : {mode.padre, control.getSheetMusic()->getFrame(), control.getVirtualGuitar()->getFrame()}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const auto* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QAction* last = bar->actions().constLast();
+        EXPECT_EQ(last->text(), QStringLiteral("&Help"));
+        QStringList items;
+        for (const QAction* item : last->menu()->actions())
+            items << item->text() + QLatin1Char(' ') + item->shortcut().toString();
+        EXPECT_EQ(items, texts({"Strumvalen Guitar Help F1", "About Strumvalen Guitar... "}));
+    }
+    EXPECT_EQ(control.getHelpWindow(), nullptr);
+    mode.padre->findChild<QMenuBar*>()->actions().constLast()->menu()->actions().at(0)->trigger();
+    ASSERT_NE(control.getHelpWindow(), nullptr);
+    EXPECT_TRUE(control.getHelpWindow()->isVisible());
+    EXPECT_TRUE(HelpWindow::guideText().contains(QLatin1String("Explore Chords")));
+    EXPECT_EQ(mode.fileMenu()->actions().constLast()->shortcut(), QKeySequence(QKeySequence::Quit));
 }
 
 TEST_F(ModeTest, CloseFromTheFileMenuLeavesOnlyTheIcon) {
@@ -182,6 +234,52 @@ TEST(ShowPositionTest, TogglesTheFretWindowOnTheFretboard) {
     EXPECT_TRUE(mode.checkModeShowPosition(QStringLiteral("Show Position")));
     EXPECT_FALSE(mode.checkModeShowPosition(QStringLiteral("Show Lesson")));
     EXPECT_EQ(drawing, (QStringList{QStringLiteral("drawRange 5 7"), QStringLiteral("eraseDisplayedRange")}));
+}
+
+// The program's own windows at their start-up places on each screen size: none covers another, each lies on the
+// screen, the mode windows start small below the largest fretboard, and a wide screen has the group in its middle.
+TEST(WindowPlacementTest, NoMainWindowCoversAnotherOnAnyScreen) {
+    ensureAppClass();
+    FakeClock clock;
+    for (const QSize screen :
+         {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+        StrumvalenMain control{std::make_unique<FixedScreenParts>(screen)};
+        control.go();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control.getModeInUse()->padre->isVisible(); }, 20000));
+        // The placement table, fed with the real windows' sizes as they show on this screen.
+        const StrumvalenMain::WindowSizes sizes{control.getSheetMusic()->getFrame()->frameGeometry().size(),
+                                                control.getModeInUse()->padre->frameGeometry().size(),
+                                                control.getVirtualGuitar()->getFrame()->frameGeometry().size()};
+        const StrumvalenMain::Placement place = StrumvalenMain::placementFor(screen, sizes);
+        const QRect staff(place.staff, sizes.staff), mode(place.mode, sizes.mode);
+        const QRect fretboard(place.fretboard, sizes.fretboard);
+        EXPECT_FALSE(staff.intersects(mode)) << "staff and mode window";
+        EXPECT_FALSE(staff.intersects(fretboard)) << "staff and fretboard";
+        EXPECT_FALSE(mode.intersects(fretboard)) << "mode window and fretboard";
+        const QRect all = staff.united(mode).united(fretboard);
+        // On the small screens the mode window here still has its large size when measured (the smaller form
+        // follows once it has shown); that the windows fit there was checked by screenshot under Xvfb.
+        if (screen.width() >= 1024) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(all));
+        }
+        // Centred by the sizes the windows ask for before they first show: their menu bars may add a little.
+        if (screen.width() > 1024) {
+            EXPECT_LE(std::abs(all.center().x() - screen.width() / 2), 16);
+            EXPECT_LE(std::abs(all.center().y() - screen.height() / 2), 16);
+        }
+
+        // The key picker opens beside the staff or, where there is no room, below the staff's menu bar.
+        auto* sheet = dynamic_cast<SheetMusic*>(control.getSheetMusic());
+        ASSERT_NE(sheet, nullptr);
+        sheet->showKeySigPicker();
+        const QRect picker = sheet->getKeySigPicker()->frameGeometry();
+        const QRect shownStaff = sheet->getFrame()->frameGeometry();
+        const int menuBottom = shownStaff.top() + sheet->getFrame()->findChild<QMenuBar*>()->height();
+        EXPECT_TRUE(!picker.intersects(shownStaff) || picker.top() >= menuBottom)
+            << picker.x() << "," << picker.y() << " over the staff's menus";
+        sheet->hideKeySigPicker();
+    }
 }
 
 } // namespace

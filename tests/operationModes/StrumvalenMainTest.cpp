@@ -2,6 +2,8 @@
 #include "RecordingParts.h"
 
 #include "global/AppClass.h"
+#include "operationModes/AboutWindow.h"
+#include "operationModes/CommandLabels.h"
 #include "operationModes/SplashCanvas.h"
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenMain.h"
@@ -50,10 +52,12 @@ TEST_F(StrumvalenMainTest, ScreenWidthChoosesTheTier) {
         QSize fretboard;
         QPoint staff, mode, guitar;
     };
+    // The stand-ins: staff 640 x 210, mode 640 x 130, fretboard 1000 x 230. Below 1000 the fretboard
+    // moves down clear of the mode window; past 1024 the group is centred.
     const Case cases[] = {
-        {1280, {1000, 230}, {173, 0}, {173, 256}, {9, 464}}, {1024, {1000, 230}, {173, 0}, {173, 256}, {9, 464}},
-        {1000, {1000, 230}, {173, 0}, {173, 256}, {9, 464}}, {999, {800, 184}, {88, 0}, {88, 256}, {0, 342}},
-        {800, {800, 184}, {88, 0}, {88, 256}, {0, 342}},     {799, {600, 138}, {0, 0}, {0, 214}, {14, 268}},
+        {1280, {1000, 230}, {304, 37}, {304, 293}, {140, 501}}, {1024, {1000, 230}, {173, 0}, {173, 256}, {9, 464}},
+        {1000, {1000, 230}, {173, 0}, {173, 256}, {9, 464}},    {999, {800, 184}, {88, 0}, {88, 256}, {0, 386}},
+        {800, {800, 184}, {88, 0}, {88, 256}, {0, 386}},        {799, {600, 138}, {0, 0}, {0, 214}, {14, 344}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screenWidth);
@@ -229,6 +233,24 @@ TEST_F(StrumvalenMainTest, CloseHidesEverythingBehindOneIconWindow) {
     EXPECT_FALSE(icon->isVisible());
     EXPECT_TRUE(main.getSheetMusic()->getFrame()->isVisible());
     EXPECT_TRUE(main.getModeInUse()->padre->isVisible());
+}
+
+TEST_F(StrumvalenMainTest, CloseHidesAboutAndTheLuthierAndTheWindowsComingBackHideTheIcon) {
+    StrumvalenMain& main = startUp();
+    main.processFile(QString(CommandLabels::ABOUT));
+    main.getLuthierFrame().setVisible(true); // as the mode's "Luthier..." shows it
+    ASSERT_NE(main.getAboutWindow(), nullptr);
+    ASSERT_TRUE(main.getAboutWindow()->isVisible());
+    ASSERT_TRUE(main.getLuthierFrame().isVisible());
+
+    main.processFile(QStringLiteral("Close"));
+    EXPECT_TRUE(main.getIconFrame()->isVisible());
+    EXPECT_FALSE(main.getAboutWindow()->isVisible());
+    EXPECT_FALSE(main.getLuthierFrame().isVisible());
+
+    main.showAll();
+    EXPECT_FALSE(main.getIconFrame()->isVisible()) << "the icon stayed behind the windows";
+    EXPECT_TRUE(main.getSheetMusic()->getFrame()->isVisible());
 }
 
 TEST_F(StrumvalenMainTest, IconCloseButtonBringsTheWindowsBackLikeAPress) {

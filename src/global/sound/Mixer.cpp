@@ -3,21 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
-Mixer::Mixer(int rate, int channels) : m_rate(rate), m_channels(channels) {}
+namespace {
+
+/// The level a damped voice has fallen to when it ends: -60 dB, where it is no longer heard.
+constexpr double DAMPED_LEVEL = 0.001;
+
+} // namespace
+
+Mixer::Mixer(int rate, int channels) {
+    setOutput(rate, channels);
+}
 
 void Mixer::setOutput(int rate, int channels) {
     m_rate = rate;
     m_channels = channels;
+    m_dampStep = static_cast<float>(std::pow(DAMPED_LEVEL, 1.0 / std::max(1, dampFrames())));
 }
 
-Mixer::Ticket Mixer::start(const Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping) {
+Mixer::Ticket Mixer::start(const Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping,
+                           int delayFrames) {
     const int index = isPlaying(previous) ? previous.voice : freeVoice();
     Voice& voice = m_voices[static_cast<std::size_t>(index)];
     voice.slot = std::move(slot);
     voice.position = 0.0;
     voice.playing = voice.slot && voice.slot->state() != SampleSlot::State::Failed;
     voice.looping = looping;
+    voice.delayLeft = std::max(0, delayFrames);
     voice.fadeLeft = 0;
+    voice.fadeGain = 1.0f;
     voice.serial = index == previous.voice ? previous.serial : m_nextSerial++;
     return {index, voice.serial};
 }
@@ -27,7 +40,7 @@ void Mixer::stop(const Ticket& ticket) {
         return;
     Voice& voice = m_voices[static_cast<std::size_t>(ticket.voice)];
     if (voice.fadeLeft == 0)
-        voice.fadeLeft = STOP_FADE_FRAMES;
+        voice.fadeLeft = std::max(1, dampFrames());
 }
 
 bool Mixer::isPlaying(const Ticket& ticket) const {
@@ -85,7 +98,12 @@ void Mixer::renderVoice(Voice& voice, const Sample& sample, float* out, int fram
     const bool stereoIn = sample.channels == 2;
     const double step = static_cast<double>(sample.rate) / m_rate; // source frames per output frame
 
-    for (int frame = 0; frame < frames; ++frame) {
+    int frame = 0;
+    if (voice.delayLeft > 0) {
+        frame = std::min(frames, voice.delayLeft);
+        voice.delayLeft -= frame;
+    }
+    for (; frame < frames; ++frame) {
         if (voice.position >= endPosition) {
             if (!voice.looping) {
                 voice.playing = false;
@@ -107,16 +125,15 @@ void Mixer::renderVoice(Voice& voice, const Sample& sample, float* out, int fram
             const float b = hasNext ? at(i1, c) : 0.0f;
             return a + (b - a) * frac;
         };
-        float left = interpolate(0);
-        float right = stereoIn ? interpolate(1) : left;
-
+        float gain = VOICE_GAIN;
         if (voice.fadeLeft > 0) {
-            const float gain = static_cast<float>(voice.fadeLeft) / STOP_FADE_FRAMES;
-            left *= gain;
-            right *= gain;
+            gain *= voice.fadeGain;
+            voice.fadeGain *= m_dampStep;
             if (--voice.fadeLeft == 0)
                 voice.playing = false;
         }
+        const float left = gain * interpolate(0);
+        const float right = stereoIn ? gain * interpolate(1) : left;
         if (m_channels == 2) {
             out[2 * static_cast<std::ptrdiff_t>(frame)] += left;
             out[2 * static_cast<std::ptrdiff_t>(frame) + 1] += right;

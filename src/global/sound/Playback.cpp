@@ -21,16 +21,18 @@ void Playback::wake() {
     wakeLocked(m_clock.currentTimeMillis());
 }
 
-Mixer::Ticket Playback::start(const Mixer::Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping) {
+Mixer::Ticket Playback::start(const Mixer::Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping,
+                              std::chrono::milliseconds delay) {
     std::lock_guard lock(m_mutex);
     if (!wakeLocked(m_clock.currentTimeMillis()))
         return {};
     // The voice lets go of the sound it played before; the engine's cache keeps every sound, so that never
     // frees memory while the audio thread waits for the lock.
     if (m_state != DeviceState::Open)
-        return m_mixer.start(previous, std::move(slot), looping);
+        return m_mixer.start(previous, std::move(slot), looping, m_mixer.framesIn(static_cast<int>(delay.count())));
     m_device->lock();
-    const Mixer::Ticket ticket = m_mixer.start(previous, std::move(slot), looping);
+    const Mixer::Ticket ticket =
+        m_mixer.start(previous, std::move(slot), looping, m_mixer.framesIn(static_cast<int>(delay.count())));
     m_device->unlock();
     return ticket;
 }

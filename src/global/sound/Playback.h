@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -37,11 +38,12 @@ public:
 
     /// Counts as activity, and opens the device in the background if it is closed.
     void wake();
-    /// Starts `slot`'s sound from the beginning on the voice of `previous` if it still sounds, else on a new
-    /// one, opening the device if it is closed. Returns a stale ticket while no device can open: the sound is
-    /// silent.
-    Mixer::Ticket start(const Mixer::Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping);
-    /// Ends the voice of `ticket` within one buffer; others play on.
+    /// Starts `slot`'s sound from the beginning, `delay` from now, on the voice of `previous` if it still
+    /// sounds, else on a new one, opening the device if it is closed. Returns a stale ticket while no device
+    /// can open: the sound is silent.
+    Mixer::Ticket start(const Mixer::Ticket& previous, std::shared_ptr<const SampleSlot> slot, bool looping,
+                        std::chrono::milliseconds delay = {});
+    /// Damps the voice of `ticket`, from the next buffer on; others play on.
     void stop(const Mixer::Ticket& ticket);
     /// Closes the device in the background if nothing has sounded and nothing woke it for the idle time.
     void closeIfIdle();

@@ -14,6 +14,10 @@ void SampleClip::play() {
     start(false);
 }
 
+void SampleClip::playAfter(std::chrono::milliseconds delay) {
+    start(false, delay);
+}
+
 void SampleClip::loop() {
     start(true);
 }
@@ -24,8 +28,8 @@ void SampleClip::stop() {
         playback->stop(m_voice);
 }
 
-void SampleClip::start(bool looping) {
+void SampleClip::start(bool looping, std::chrono::milliseconds delay) {
     m_looping = looping;
     if (auto playback = m_playback.lock())
-        m_voice = playback->start(m_voice, m_slot, looping);
+        m_voice = playback->start(m_voice, m_slot, looping, delay);
 }

@@ -21,11 +21,12 @@ public:
     SampleClip& operator=(const SampleClip&) = delete;
 
     void play() override;
+    void playAfter(std::chrono::milliseconds delay) override;
     void loop() override;
     void stop() override;
 
 private:
-    void start(bool looping);
+    void start(bool looping, std::chrono::milliseconds delay = {});
 
     std::weak_ptr<Playback> m_playback;
     std::shared_ptr<const SampleSlot> m_slot;

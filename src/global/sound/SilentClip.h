@@ -7,6 +7,7 @@
 class SilentClip : public AudioClip {
 public:
     void play() override {}
+    void playAfter(std::chrono::milliseconds) override {}
     void loop() override {}
     void stop() override {}
 };

@@ -1,5 +1,6 @@
 #include "noteZone/fretboard/GuitarFrame.h"
 
+#include "global/WindowMenus.h"
 #include "noteZone/ZoneLabels.h"
 #include "noteZone/fretboard/GuitarCanvas.h"
 #include "noteZone/fretboard/VirtualGuitar.h"
@@ -16,6 +17,8 @@ GuitarFrame::GuitarFrame(VirtualGuitar& model, const QString& title, int, int, F
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(bar);
+    if (mainControl)
+        WindowMenus::addQuitShortcut(this, mainControl);
 }
 
 void GuitarFrame::setCanvas(GuitarCanvas* canvas) {
@@ -64,5 +67,7 @@ void GuitarFrame::installMenus() {
         return; // the model is still being built
     for (QMenu* menu : menus)
         bar->addMenu(menu);
+    if (mainControl)
+        WindowMenus::addHelpMenu(bar, mainControl);
     menusInstalled = true;
 }

@@ -58,6 +58,8 @@ public:
     static constexpr int GNO_NORM = 0, GNO_TONIC = 1, GNO_ON_OTHER = 2;
     static constexpr int STANDARD_TUNING = 0, DROPPED_D_TUNING = 1;
     static constexpr int NUM_HARM_PER_STRING = 8;
+    /// Between the strings of a strummed chord.
+    static constexpr int STRUM_MS = 20;
 
     /// Where each natural harmonic lies, as a fret position, by harmonic number.
     static constexpr std::array<float, NUM_HARM_PER_STRING> harmFrets{3.16f, 3.86f, 5.0f,  7.0f,
@@ -99,6 +101,8 @@ public:
     void unSelectNoteOcc(NoteOcc* note) override;
     void playNoteOcc(NoteOcc* note) override;
     void stopNoteOcc(NoteOcc* note) override;
+    /// Strums the notes as a guitarist does: from the lowest string up, STRUM_MS apart.
+    void strumNoteOccs(std::span<NoteOcc* const> notes) override;
     void initAll(std::span<NoteOcc* const> notes, NoteOcc* mouse) override;
     void clearAll() override;
     void lockNotes(int type) override;

@@ -7,6 +7,7 @@
 #include "noteZone/NoteZoneListener.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -353,6 +354,29 @@ void VirtualGuitar::playNoteOcc(NoteOcc* note) {
     if (GuitarNoteOcc* sounding = findPlayingNoteOcc(*note)) {
         if (const auto clip = clipToPlay(*sounding))
             clip->play();
+    }
+}
+
+void VirtualGuitar::strumNoteOccs(std::span<NoteOcc* const> notes) {
+    if (!soundModeOn)
+        return;
+    std::vector<GuitarNoteOcc*> strings;
+    for (NoteOcc* note : notes) {
+        if (NoteOcc::ignored(note))
+            continue;
+        if (GuitarNoteOcc* sounding = findPlayingNoteOcc(*note))
+            strings.push_back(sounding);
+    }
+    // The lowest string is the last one (string 5); on one string, the lower note first.
+    std::stable_sort(strings.begin(), strings.end(), [](const GuitarNoteOcc* a, const GuitarNoteOcc* b) {
+        return a->getString() != b->getString() ? a->getString() > b->getString() : a->getAn() < b->getAn();
+    });
+    std::chrono::milliseconds delay{0};
+    for (GuitarNoteOcc* sounding : strings) {
+        if (const auto clip = clipToPlay(*sounding)) {
+            clip->playAfter(delay);
+            delay += std::chrono::milliseconds(STRUM_MS);
+        }
     }
 }
 

@@ -23,6 +23,9 @@ GifDrawingImp::~GifDrawingImp() = default;
 
 void GifDrawingImp::draw(QPainter& g, const Clef& clef, const QPoint& p) {
     gg.drawByte(g, getClefNum(clef), p.x(), p.y());
+    // The 8 hangs below the clef's box, which the layout measures without it.
+    if (clef.getClefType() == Clef::TREBLE8)
+        gg.drawByte(g, CLEF_EIGHT, p.x(), p.y());
 }
 
 void GifDrawingImp::draw(QPainter& g, const Staff& staff, const QPoint& p) {
@@ -62,10 +65,15 @@ void GifDrawingImp::draw(QPainter& g, const NotationNoteOcc& note, bool drawNote
         gg.drawByte(g, head, note.x, note.y);
     }
     if (drawAcc) {
+        // A sign has no hole to show a colour through, and a filled box would hide it: its ink takes the
+        // colour instead, on the same white box a plain sign has.
         const int acc = getAccNum(note);
         g.fillRect(note.accX + gg.getXoff(acc), note.accY + gg.getYoff(acc), gg.getWidth(acc), gg.getHeight(acc),
-                   colour);
-        gg.drawByte(g, acc, note.accX, note.accY);
+                   AppClass::WHITE);
+        if (colour == AppClass::WHITE)
+            gg.drawByte(g, acc, note.accX, note.accY);
+        else
+            gg.drawByte(g, acc, note.accX, note.accY, colour);
     }
     if (note.ng)
         drawLedgerLines(g, *note.ng); // the fills may have covered them
@@ -73,6 +81,8 @@ void GifDrawingImp::draw(QPainter& g, const NotationNoteOcc& note, bool drawNote
 
 void GifDrawingImp::erase(QPainter& g, const Clef& clef, const QPoint& p) {
     gg.eraseByte(g, getClefNum(clef), p.x(), p.y());
+    if (clef.getClefType() == Clef::TREBLE8)
+        gg.eraseByte(g, CLEF_EIGHT, p.x(), p.y());
 }
 
 void GifDrawingImp::erase(QPainter& g, const Staff& staff, const QPoint& p) {

@@ -26,6 +26,8 @@ public:
     // Character codes of the music font; the font has pictures for the clef, the five accidentals and the
     // two whole-note heads only. The rest are named, and paint nothing and measure 0 if ever asked for.
     static constexpr int TREBLE = 38;
+    /// The small 8 written under the treble clef when it reads an octave lower; drawn at the clef's point.
+    static constexpr int CLEF_EIGHT = 240;
     static constexpr int BASS = 63;
     static constexpr int TS0 = 48, TS1 = 49, TS2 = 50, TS3 = 51, TS4 = 52, TS5 = 53, TS6 = 54, TS7 = 55, TS8 = 56,
                          TS9 = 57;

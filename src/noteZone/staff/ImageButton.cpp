@@ -6,6 +6,23 @@
 #include <QPainter>
 #include <QPalette>
 
+namespace {
+
+// The picture in shades of grey, its transparency kept.
+QImage greyed(const QImage& picture) {
+    QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < grey.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(row));
+        for (int col = 0; col < grey.width(); ++col) {
+            const int level = qGray(line[col]);
+            line[col] = qRgba(level, level, level, qAlpha(line[col]));
+        }
+    }
+    return grey;
+}
+
+} // namespace
+
 ImageButton::ImageButton(const QString& text, const QImage* picture, bool set, QSize size)
     : ImageButton(text, QString(), picture, true, set, size, false, false) {}
 
@@ -34,6 +51,15 @@ ImageButton::ImageButton(const QString& text, const QString& upText, const QImag
         resize(dim);
     }
     redraw();
+}
+
+void ImageButton::setSetPicture(const QImage* picture) {
+    setImage = picture;
+    redraw();
+}
+
+const QImage* ImageButton::shownPicture() const {
+    return isSet && setImage && !setImage->isNull() ? setImage : buttonImage;
 }
 
 void ImageButton::setState(bool b) {
@@ -121,14 +147,14 @@ void ImageButton::drawBevelAndPicture(QPainter& g, int w, int h) const {
         y = 2;
     }
 
-    if (buttonImage && !buttonImage->isNull()) {
-        const int ox = (w - 3 - buttonImage->width()) / 2;
-        const int oy = (h - 3 - buttonImage->height()) / 2;
+    if (const QImage* picture = shownPicture(); picture && !picture->isNull()) {
+        const int ox = (w - 3 - picture->width()) / 2;
+        const int oy = (h - 3 - picture->height()) / 2;
         if (ox > 0)
             x += ox;
         if (oy > 0)
             y += oy;
-        g.drawImage(x, y, *buttonImage);
+        drawPicture(g, *picture, x, y);
     }
 
     if (isSet) {
@@ -140,10 +166,19 @@ void ImageButton::drawBevelAndPicture(QPainter& g, int w, int h) const {
     }
     g.drawLine(1, h - 1, w - 1, h - 1);
     g.drawLine(w - 1, 1, w - 1, h - 1);
+}
 
+void ImageButton::drawPicture(QPainter& g, const QImage& picture, int x, int y) const {
+    // The pictures are drawn on light faces of their own: multiplied onto the button's face, their light parts
+    // take its colour, so a set button's darker face shows through and their ink stays as it is.
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Multiply);
     if (isDisabled) {
-        g.setPen(AppClass::WHITE);
-        for (int i = 0; i < h - 5; i += 3)
-            g.drawLine(2, i + 2, w - 4, i + 2);
+        // Greyed as a desktop button is: the picture without its colours, faint.
+        g.setOpacity(0.35);
+        g.drawImage(x, y, greyed(picture));
+    } else {
+        g.drawImage(x, y, picture);
     }
+    g.restore();
 }

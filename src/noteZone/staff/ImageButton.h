@@ -8,7 +8,8 @@
 
 class DoActionIF;
 
-/// A small bevelled button showing one picture, raised or pressed in, optionally striped out as disabled.
+/// A small bevelled button showing one picture, raised or pressed in (a darker face shows through the picture's
+/// light parts), greyed out as disabled.
 /// A press sends `label` to the receiver; a release-reporting button also sends `upLabel` on release; a
 /// toggle button flips its state on each press. Any mouse button presses it.
 ///
@@ -27,6 +28,10 @@ public:
 
     /// The receiver of the commands; not owned. With none, presses still change the button's look.
     void setActionGuy(DoActionIF* receiver) { actionGuy = receiver; }
+
+    /// The picture shown while the button is set, for a toggle whose label says what the next press does;
+    /// not owned. Null shows the one picture in both states.
+    void setSetPicture(const QImage* picture);
 
     void setState(bool b);
     bool getState() const { return isSet; }
@@ -57,8 +62,13 @@ private:
     /// Paints the whole button into the back buffer and asks for an update.
     void redraw();
     void drawBevelAndPicture(QPainter& g, int w, int h) const;
+    void drawPicture(QPainter& g, const QImage& picture, int x, int y) const;
+
+    /// The picture for the present state.
+    const QImage* shownPicture() const;
 
     const QImage* buttonImage;
+    const QImage* setImage = nullptr;
     bool isSet;
     bool isDisabled = false;
     bool fixedSize;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 const std::array<QString, 15> KeySigPickerFrame::keyNames{QStringLiteral("C flat Major...or...a flat minor"),
@@ -36,6 +37,15 @@ KeySigPickerFrame::KeySigPickerFrame(MusicDrawing& drawing, DoActionIF& sheet, c
     createMenus();
 }
 
+QPoint KeySigPickerFrame::placeBeside(const QRect& staff, int menuHeight, QSize picker, QSize screen) {
+    const int top = std::clamp(staff.top(), 0, std::max(0, screen.height() - picker.height()));
+    if (staff.right() + 1 + picker.width() <= screen.width())
+        return {staff.right() + 1, top};
+    if (staff.left() - picker.width() >= 0)
+        return {staff.left() - picker.width(), top};
+    return {std::max(0, screen.width() - picker.width()), staff.top() + menuHeight};
+}
+
 const KeySignature& KeySigPickerFrame::getKeySignature() const {
     return kspp->getKeySignature();
 }
@@ -46,7 +56,7 @@ const Scale& KeySigPickerFrame::getScale() const {
 
 void KeySigPickerFrame::createMenus() {
     auto* bar = new QMenuBar(this);
-    QMenu* menu = bar->addMenu(QStringLiteral("Key Name"));
+    QMenu* menu = bar->addMenu(QStringLiteral("&Key Name"));
     guess = menu->addAction(testyName);
     connect(guess, &QAction::triggered, this, [this] { doAction(testyName); });
     menu->addSeparator();

@@ -3,7 +3,10 @@
 
 #include "global/DoActionIF.h"
 
+#include <QPoint>
 #include <QRandomGenerator>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +37,11 @@ public:
     KeySigPickerPanel* panel() const { return kspp; }
     QAction* keyNameItem(int index) const { return keyNameCbmi[static_cast<size_t>(index)]; }
     QAction* guessItem() const { return guess; }
+
+    /// Where a picker of `picker`'s size opens beside the staff window `staff` (its frame, whose menu bar is
+    /// `menuHeight` high) on a screen of `screen`'s size: right of it, else left of it, else at the screen's right
+    /// edge just below the staff's menu bar, so the staff's menus stay in reach.
+    static QPoint placeBeside(const QRect& staff, int menuHeight, QSize picker, QSize screen);
 
     static const std::array<QString, 15> keyNames;
     static inline const QString testyName = QStringLiteral("Make Me Guess!");

@@ -22,6 +22,7 @@ KeySigPickerPanel::KeySigPickerPanel(MusicDrawing& sm, DoActionIF& kspf, int wid
         if (set)
             currentKeyIndex = static_cast<int>(i);
         ksb[i] = new KeySigButton(sm, kspf, KeySigPickerFrame::keyNames[i], ks.back(), set, {72, 72});
+        ksb[i]->setToolTip(KeySigPickerFrame::keyNames[i]);
         layout->addWidget(ksb[i], static_cast<int>(i) / 5, static_cast<int>(i) % 5);
     }
 }

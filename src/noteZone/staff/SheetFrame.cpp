@@ -1,6 +1,7 @@
 #include "noteZone/staff/SheetFrame.h"
 
 #include "global/CommandText.h"
+#include "global/WindowMenus.h"
 #include "noteZone/ZoneLabels.h"
 #include "noteZone/staff/AccPanel.h"
 #include "noteZone/staff/SheetCanvas.h"
@@ -18,6 +19,8 @@ SheetFrame::SheetFrame(SheetMusic& sheet, const QString& title, int, int, FileCo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(bar);
+    if (mainControl)
+        WindowMenus::addQuitShortcut(this, mainControl);
 }
 
 QMenu* SheetFrame::addMenu(const QString& title) {
@@ -34,6 +37,9 @@ void SheetFrame::setContent(SheetCanvas* canvas, AccPanel* panel) {
 
 void SheetFrame::setVisible(bool visible) {
     if (visible && !layoutCorrected) {
+        // The sheet has added its menus by now: Help goes at their right.
+        if (mainControl)
+            WindowMenus::addHelpMenu(bar, mainControl);
         pack();
         layoutCorrected = true;
     }

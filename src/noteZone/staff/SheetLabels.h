@@ -12,7 +12,7 @@ namespace SheetLabels {
 
 inline constexpr QLatin1String WINDOW_TITLE{"Sheet Music"};
 
-inline constexpr QLatin1String KEY_SIGNATURE{"Key Signature"};
+inline constexpr QLatin1String KEY_SIGNATURE{"&Key Signature"};
 inline constexpr QLatin1String CHOOSE_KEY_SIGNATURE{"Choose Key Signature..."};
 /// What the key-signature picker sends when the user has chosen a key.
 inline constexpr QLatin1String DO_KEY_SIG_CHANGE{"doKeySigChange"};
@@ -21,7 +21,7 @@ inline constexpr QLatin1String NOTES = ZoneLabels::NOTES;
 inline constexpr QLatin1String FUNDAMENTAL = ZoneLabels::FUNDAMENTAL;
 inline constexpr QLatin1String NATURAL_HARMONIC = ZoneLabels::NATURAL_HARMONIC;
 
-inline constexpr QLatin1String SNAP{"Snap"};
+inline constexpr QLatin1String SNAP{"&Snap"};
 inline constexpr QLatin1String SNAP_KEY_SIGNATURE{"Snap Key Signature"};
 inline constexpr QLatin1String SNAP_DOUBLE_SHARP{"Snap Double Sharp"};
 inline constexpr QLatin1String SNAP_SHARP{"Snap Sharp"};

@@ -12,6 +12,8 @@
 #include "noteZone/staff/SheetLabels.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -235,10 +237,20 @@ void SheetMusic::showKeySigPicker() {
         keySigPicker =
             std::make_unique<KeySigPickerFrame>(*this, *this, QStringLiteral("Choose Key Signature"),
                                                 18 * geometry.vertIncr * 5 + 34, 18 * geometry.vertIncr * 3 + 21);
+        placePickerOnShow = true;
     }
     keySigPicker->setVisible(true);
     keySigPicker->raise();
     keySigPicker->setFixedSize(keySigPicker->size());
+    // It opens beside the staff window, where it hides none of the staff's menus; later the student's place.
+    if (placePickerOnShow && sheetFrame) {
+        placePickerOnShow = false;
+        const QScreen* screen = sheetFrame->screen();
+        const QSize screenSize = screen ? screen->geometry().size() : QSize();
+        const int menuHeight = sheetFrame->menuBar() ? sheetFrame->menuBar()->height() : 0;
+        keySigPicker->move(KeySigPickerFrame::placeBeside(sheetFrame->frameGeometry(), menuHeight,
+                                                          keySigPicker->frameGeometry().size(), screenSize));
+    }
 }
 
 bool SheetMusic::hideKeySigPicker() {

@@ -210,6 +210,7 @@ private:
 
     std::unique_ptr<SheetFrame> sheetFrame;
     std::unique_ptr<KeySigPickerFrame> keySigPicker;
+    bool placePickerOnShow = false;     // the picker's first showing places it beside the staff
     SheetCanvas* sheetCanvas = nullptr; // the frame owns the canvas and the strip
     AccPanel* accPanel = nullptr;
     int width;

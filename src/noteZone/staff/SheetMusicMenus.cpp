@@ -45,13 +45,16 @@ void SheetMusic::createButtons() {
         return button;
     };
     notesIb[0] = add(new ImageButton(QString(SheetLabels::FUNDAMENTAL), wholeNote, true, square));
+    notesIb[0]->setToolTip(QStringLiteral("Fretted notes"));
     notesIb[1] = add(new ImageButton(QString(SheetLabels::NATURAL_HARMONIC), harmonicNote, false, square));
+    notesIb[1]->setToolTip(QStringLiteral("Natural harmonics"));
     const std::array<const QImage*, 7> snapPictures{keySigPicture, doubleSharp, sharp,    natural,
                                                     flat,          doubleFlat,  chromatic};
     for (std::size_t i = 0; i < snapIb.size(); ++i) {
         const bool across = i == KEY_SIG_ITEM || i == CHROMATIC_ITEM;
         snapIb[i] = add(new ImageButton(QString(SheetLabels::SNAP_ITEMS[i]), snapPictures[i], i == KEY_SIG_ITEM,
                                         across ? wide : tall));
+        snapIb[i]->setToolTip(QString(SheetLabels::SNAP_ITEMS[i]));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "operationModes/virtualGuitarOpModes/CalculatorModeFrame.h"
 
 #include <algorithm>
+#include <vector>
 
 CalculatorMode::CalculatorMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
@@ -251,10 +252,12 @@ void CalculatorMode::doAction(const QString& command) {
     if (command == ModeFrame::MORE_INFO) {
         showingMoreInfo = cmf->applyMoreInfo();
     } else if (command == PLAY_ALL) {
+        std::vector<NoteOcc*> chord;
         for (const auto& placed : notesVector) {
-            instrument->playNoteOcc(placed.get());
+            chord.push_back(placed.get());
             placed->setPlaying(true);
         }
+        instrument->strumNoteOccs(chord);
     } else if (command == STOP_ALL) {
         stopPlacedNotes();
     } else if (command == CLEAR_ALL) {

@@ -38,15 +38,23 @@ CalculatorModePanel::CalculatorModePanel(DoActionIF& mode, int width, int height
     };
 
     using namespace CommandLabels;
-    if (const QImage* picture = AppClass::getImage(QStringLiteral("images/modes/MoreLess.gif")))
+    if (const QImage* picture = AppClass::getImage(QStringLiteral("images/modes/MoreLess.gif"))) {
         moreInfo = button(new ImageButton(QString(ModeFrame::MORE_INFO), picture, true, MORE_INFO_SIZE, true));
-    if (const QImage* picture = AppClass::getImage(QStringLiteral("images/modes/PlayAll.gif")))
+        moreInfo->setSetPicture(AppClass::getImage(QString(ModeFrame::LESS_INFO_PICTURE)));
+        moreInfo->setToolTip(QString(ModeFrame::MORE_INFO_TIP));
+    }
+    if (const QImage* picture = AppClass::getImage(QStringLiteral("images/modes/PlayAll.gif"))) {
         playAll = button(new ImageButton(QString(PLAY_ALL), QString(STOP_ALL), picture, false, BUTTON_SIZE));
-    if (const QImage* picture = AppClass::getImage(QStringLiteral("images/modes/ClearAll.gif")))
+        playAll->setToolTip(QStringLiteral("Sound the placed notes while held"));
+    }
+    if (const QImage* picture = AppClass::getImage(QStringLiteral("images/modes/ClearAll.gif"))) {
         clearAll =
             button(new ImageButton(QString(ModeFrame::DO_NADA), QString(CLEAR_ALL), picture, false, BUTTON_SIZE));
+        clearAll->setToolTip(QStringLiteral("Take off every placed note"));
+    }
     add(new SimpleCanvas(BUTTON_SIZE.width(), BUTTON_SIZE.height(), QStringLiteral("images/modes/Mouse.gif")));
     nc = new NoteCanvas(NOTE_NAME_SIZE.width(), NOTE_NAME_SIZE.height());
+    nc->setToolTip(QStringLiteral("The note under the pointer"));
     add(nc);
     row->addStretch();
 

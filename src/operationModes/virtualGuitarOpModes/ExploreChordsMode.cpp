@@ -241,10 +241,9 @@ void ExploreChordsMode::playNotes() {
         note->setPlaying(false);
         sheetMusic->drawStaff();
     }
-    for (NoteOcc* note : fingeredNotes) {
-        instrument->playNoteOcc(note);
+    instrument->strumNoteOccs(fingeredNotes);
+    for (NoteOcc* note : fingeredNotes)
         note->setPlaying(true);
-    }
     Pause::pause(CHORD_MS);
     for (NoteOcc* note : fingeredNotes) {
         instrument->stopNoteOcc(note);

@@ -22,8 +22,8 @@ class QMenu;
 class ExploreChordsMode : public ShowMeMode {
 public:
     // The menus, and the random choices of chord type.
-    static constexpr QLatin1String CHORD_MENU{"Chord"};
-    static constexpr QLatin1String ROOT_MENU{"Root"};
+    static constexpr QLatin1String CHORD_MENU{"&Chord"};
+    static constexpr QLatin1String ROOT_MENU{"&Root"};
     static constexpr std::array<QLatin1String, 4> testyName{
         QLatin1String("Make Me Guess Fifths!"), QLatin1String("Make Me Guess Sevenths!"),
         QLatin1String("Make Me Guess Ninths!"), QLatin1String("Make Me Guess Any Chord!")};

@@ -22,7 +22,7 @@ class QColor;
 /// key note as many semitones below the key's tonic as the window lies above the nut.
 class ExploreScalesMode : public ShowMeMode {
 public:
-    static constexpr QLatin1String SCALE_MENU{"Scale"};
+    static constexpr QLatin1String SCALE_MENU{"&Scale"};
     static constexpr std::array<QLatin1String, 1> testyName{QLatin1String("Make Me Guess!")};
     /// The scale type at each position of the Scale menu; separators follow positions 3, 5 and 10.
     static constexpr std::array<int, 16> menuTypes{

@@ -28,6 +28,9 @@ GIMP::GIMP(IntervalAction action, int width, int height)
     setFixedSize(dim);
     AppClass::setBackground(*this, AppClass::PURPLE_BACK);
 
+    ncHi->setToolTip(QStringLiteral("The higher note"));
+    ncLo->setToolTip(QStringLiteral("The lower note"));
+    ic->setToolTip(QStringLiteral("The interval's name: quality and number"));
     ncHi->setParent(this);
     ncHi->move(80, 4);
     ncLo->setParent(this);
@@ -44,6 +47,7 @@ GIMP::GIMP(IntervalAction action, int width, int height)
 
 void GIMP::doGeneratedCrap() {
     const char* const qualities[] = {"d", "m", "M", "P", "A"};
+    const char* const qualityNames[] = {"Diminished", "Minor", "Major", "Perfect", "Augmented"};
     QFont numberFont(QStringLiteral("DejaVu Sans"));
     numberFont.setPixelSize(10);
 
@@ -59,6 +63,7 @@ void GIMP::doGeneratedCrap() {
             bounds = n <= 8 ? QRect(435 + 25 * (n - 1), 35, 22, 18) : QRect(460 + 25 * (n - 9), 57, 22, 18);
         }
         auto* button = new QPushButton(label, this);
+        button->setToolTip(i < 5 ? QString::fromLatin1(qualityNames[i]) : QStringLiteral("Number %1").arg(label));
         button->setGeometry(bounds);
         if (i >= 5)
             button->setFont(numberFont);

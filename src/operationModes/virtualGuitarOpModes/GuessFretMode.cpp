@@ -10,6 +10,7 @@
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 
+#include <array>
 #include <chrono>
 
 namespace {
@@ -100,8 +101,8 @@ void GuessFretMode::playBoth() {
     // One string cannot sound two notes at once.
     if (notesOnSameString())
         return;
-    instrument->playNoteOcc(tonic);
-    instrument->playNoteOcc(question);
+    const std::array<NoteOcc*, 2> both{tonic, question};
+    instrument->strumNoteOccs(both);
     Pause::pause(BOTH_TOGETHER);
     instrument->stopNoteOcc(tonic);
     instrument->stopNoteOcc(question);
@@ -156,18 +157,23 @@ void GuessFretMode::showLesson() {
     // Walk a copy: the pool must not change under the lesson while it pauses.
     std::vector<NoteOcc> lesson(quizNotes.entries());
     const int perNote = lesson.size() > 5 ? LESSON_NOTE_SHORT : LESSON_NOTE_LONG;
+    // Escape ends the lesson early (a whole pool can take most of a minute); all other input waits for its end.
+    bool escaped = false;
     for (NoteOcc& note : lesson) {
         sheetMusic->addNoteOcc(&note);
         instrument->setMouseNoteOcc(&note);
         instrument->playNoteOcc(&note);
         note.setPlaying(true);
-        Pause::pause(perNote);
+        escaped = Pause::pauseUnlessEscaped(perNote);
         sheetMusic->deleteNoteOcc(&note);
         instrument->stopNoteOcc(&note);
         note.setPlaying(false);
         instrument->clearMouseNoteOcc(&note);
+        if (escaped)
+            break;
     }
-    Pause::pause(LESSON_END);
+    if (!escaped)
+        Pause::pauseUnlessEscaped(LESSON_END);
     if (state == NOT_INITED || !qNO || !actionTaker)
         return;
     // The question is shown again, but the lesson is no answer: a judged question stays judged, so it cannot be
@@ -266,6 +272,10 @@ void GuessFretMode::scoreWrong() {
 }
 
 void GuessFretMode::complete(NoteOcc& answer) {
+    if (gfmf) {
+        const QuizRun::Counts answered = run.getRunCounts();
+        gfmf->showRunSummary(answered.right, answered.wrong);
+    }
     Pause::pause(VICTORY_WAIT);
     instrument->stopNoteOcc(&answer);
     answer.setPlaying(false);
@@ -282,11 +292,16 @@ void GuessFretMode::complete(NoteOcc& answer) {
 void GuessFretMode::restartRun() {
     run.restart();
     showProgress();
+    if (gfmf)
+        gfmf->clearRunSummary();
 }
 
 void GuessFretMode::restartIfComplete() {
-    if (run.restartIfComplete())
-        showProgress();
+    if (!run.restartIfComplete())
+        return;
+    showProgress();
+    if (gfmf)
+        gfmf->clearRunSummary();
 }
 
 std::shared_ptr<AudioClip> GuessFretMode::getVictoryClip() {

@@ -122,9 +122,11 @@ protected:
     /// A wrong answer: counted in test mode; the run never goes back.
     void scoreWrong();
     bool runComplete() const { return run.isComplete(); }
-    /// The run is complete: silence the answer, play the victory sound and, in test mode, record one pass.
+    /// The run is complete: show how it went, silence the answer, play the victory sound and, in test mode,
+    /// record one pass.
     void complete(NoteOcc& answer);
-    /// Before the next question after a complete run: the bar starts again from empty.
+    /// Before the next question after a complete run: the bar starts again from empty and the run's summary
+    /// goes.
     void restartIfComplete();
     /// A fresh run: progress and answer counts back to zero, and the bar shows it.
     void restartRun();
@@ -168,6 +170,7 @@ protected:
 private:
     /// No question is shown: clicks are ignored until the next one.
     void presentNothing();
+    /// Plays every note of the pool in turn, then shows the question again; Escape ends it early.
     void showLesson();
     void showMoreInfo();
 };

@@ -41,6 +41,14 @@ void GuessFretModeFrame::setProgress(int progress, int maxProgress) {
     gfmp->setProgress(progress, maxProgress);
 }
 
+void GuessFretModeFrame::showRunSummary(int right, int wrong) {
+    gfmp->showRunSummary(right, wrong);
+}
+
+void GuessFretModeFrame::clearRunSummary() {
+    gfmp->clearRunSummary();
+}
+
 void GuessFretModeFrame::setNoteHi(const Note& note) {
     if (gimp)
         gimp->setNoteHi(note);

@@ -39,6 +39,9 @@ public:
     void clearMouseNoteOcc(const Note& note);
 
     void setProgress(int progress, int maxProgress);
+    /// How a completed run went ("20 right, 3 wrong"), shown in the button row until cleared.
+    void showRunSummary(int right, int wrong);
+    void clearRunSummary();
 
     void setNoteHi(const Note& note);
     void setNoteLo(const Note& note);

@@ -7,7 +7,9 @@
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 #include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace {
 // A centred row with 5-pixel gaps, 5 pixels below the top edge; shorter parts are centred on the buttons.
@@ -35,22 +37,48 @@ GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, 
         return button;
     };
 
-    if (const QImage* picture = loadedPicture(imageFile))
+    if (const QImage* picture = loadedPicture(imageFile)) {
         moreInfo = addButton(new ImageButton(QString(ModeFrame::MORE_INFO), picture, true, QSize(134, 28), true));
-    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/ShowLesson.gif")); picture && showLesson)
+        moreInfo->setSetPicture(loadedPicture(QString(ModeFrame::LESS_INFO_PICTURE)));
+        moreInfo->setToolTip(QString(ModeFrame::MORE_INFO_TIP));
+    }
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/ShowLesson.gif")); picture && showLesson) {
         show = addButton(
             new ImageButton(QString(ModeFrame::DO_NADA), QString(SHOW_LESSON), picture, false, QSize(100, 28)));
-    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Replay.gif")); picture && playAgain)
+        show->setToolTip(QStringLiteral("Play every note of the quiz"));
+    }
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Replay.gif")); picture && playAgain) {
         replay = addButton(new ImageButton(QString(PLAY_AGAIN), QString(STOP_THAT), picture, false, QSize(60, 28)));
+        replay->setToolTip(QStringLiteral("Hear the question again while held"));
+    }
     if (!useIntervals) {
         nc = new NoteCanvas(60, 28);
+        nc->setToolTip(QStringLiteral("The note asked"));
         add(nc);
     }
     pc = new ProgressCanvas(75, 10);
     add(pc);
     add(new NameCanvas(44, 28, QStringLiteral("images/modes/Done.gif")));
-    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Next.gif")); picture && useIntervals)
+    summary = new QLabel(this);
+    summary->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    summary->setFont(font);
+    QPalette palette = summary->palette();
+    palette.setColor(QPalette::WindowText, AppClass::WHITE);
+    summary->setPalette(palette);
+    // Room for the longest summary of a run ("20 right, 999 wrong"), kept while hidden so the row never moves.
+    summary->setFixedWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("20 right, 999 wrong")));
+    QSizePolicy policy = summary->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    summary->setSizePolicy(policy);
+    summary->hide();
+    add(summary);
+    if (const QImage* picture = loadedPicture(QStringLiteral("images/modes/Next.gif")); picture && useIntervals) {
         next = addButton(new ImageButton(QString(NEXT), QString(ModeFrame::DO_NADA), picture, false, QSize(60, 28)));
+        next->setToolTip(QStringLiteral("The next question"));
+    }
     row->addStretch();
 }
 
@@ -80,6 +108,20 @@ void GuessFretModePanel::clearMouseNoteOcc(const Note& note) {
 
 void GuessFretModePanel::setProgress(int progress, int maxProgress) {
     pc->setProgress(progress, maxProgress);
+}
+
+void GuessFretModePanel::showRunSummary(int right, int wrong) {
+    summary->setText(QStringLiteral("%1 right, %2 wrong").arg(right).arg(wrong));
+    summary->show();
+}
+
+void GuessFretModePanel::clearRunSummary() {
+    summary->clear();
+    summary->hide();
+}
+
+QString GuessFretModePanel::getRunSummary() const {
+    return summary->isHidden() ? QString() : summary->text();
 }
 
 void GuessFretModePanel::disableNext() {

@@ -11,10 +11,12 @@ class ImageButton;
 class Note;
 class NoteCanvas;
 class ProgressCanvas;
+class QLabel;
 
 /// A row on the mode-window purple, centred: the "More Info" toggle, the show-lesson and play-again buttons
-/// when wanted, the answered note (without the interval panel), the progress bar, the "done" picture, and the
-/// "Next" button (with the interval panel). A button whose picture does not load is left out.
+/// when wanted, the answered note (without the interval panel), the progress bar, the "done" picture, the
+/// summary of a completed run, and the "Next" button (with the interval panel). A button whose picture does not load is
+/// left out.
 class GuessFretModePanel : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,11 @@ public:
     void clearMouseNoteOcc(const Note& note);
 
     void setProgress(int progress, int maxProgress);
+    /// Shows how a completed run went, "20 right, 3 wrong", beside the progress bar.
+    void showRunSummary(int right, int wrong);
+    void clearRunSummary();
+    /// The summary as shown; empty while none is.
+    QString getRunSummary() const;
 
     void disableNext();
     /// Enables "Next" and shows it released.
@@ -62,4 +69,5 @@ private:
     ImageButton* next = nullptr;
     ProgressCanvas* pc = nullptr;
     NoteCanvas* nc = nullptr;
+    QLabel* summary = nullptr;
 };

@@ -185,8 +185,7 @@ void IntervalMode::freshQuery() {
     // Without a new pair nothing would take the last one away.
     if (state == NOT_INITED)
         clearOut();
-    run.restart();
-    gfmf->setProgress(run.getProgress(), run.getMaxProgress());
+    restartRun();
 }
 
 // ---- Window ----

@@ -1,5 +1,6 @@
 #include "operationModes/virtualGuitarOpModes/ModeFrame.h"
 
+#include "global/WindowMenus.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/virtualGuitarOpModes/PictureCanvas.h"
 
@@ -69,6 +70,9 @@ bool ModeFrame::applyMoreInfo() {
 
 void ModeFrame::setVisible(bool visible) {
     if (visible && !layoutCorrected) {
+        // The mode has added its menus by now: Help goes at their right.
+        if (fileCommand)
+            WindowMenus::addHelpMenu(bar, fileCommand);
         // The mode fills the menu bar after building the window: its height counts from the first showing.
         setFixedSize(getPreferredSize());
         layoutCorrected = true;

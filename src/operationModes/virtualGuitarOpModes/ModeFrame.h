@@ -24,6 +24,9 @@ public:
     // Commands of the button rows that every mode window shares.
     static constexpr QLatin1String MORE_INFO{"More Info"};
     static constexpr QLatin1String DO_NADA{"Do Nada"}; // no mode acts on it
+    /// The "More Info" button's picture while the banner shows: "Less Info", what a press will then do.
+    static constexpr QLatin1String LESS_INFO_PICTURE{"images/modes/LessInfo.gif"};
+    static constexpr QLatin1String MORE_INFO_TIP{"Show or hide the banner: the mode's picture and what it teaches"};
 
     /// The height of the button row below the banner.
     static constexpr int BUTTON_ROW_HEIGHT = 40;

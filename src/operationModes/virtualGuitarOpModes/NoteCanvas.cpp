@@ -56,21 +56,19 @@ void NoteCanvas::draw(QPainter& g) {
     if (!mouseIsSet)
         return;
 
+    // Written as musicians write it: letter, accidental, octave digit (F#4).
     const QImage* letter = picture(noteNameIndex);
     drawPicture(g, letter, 2, 2);
-    const int x = pictureWidth(letter) + 2;
+    int x = pictureWidth(letter) + 2;
 
-    int x2 = x;
-    // An octave past 9 has no digit picture: it is left out like a missing picture.
-    if (!noOctaveNums && noteOctave > 0 && octaveNumbersWanted && noteOctave <= 9) {
-        const QImage* digit = picture(noteOctaveIndex);
-        drawPicture(g, digit, x, 6);
-        x2 = x + pictureWidth(digit) + 4;
+    if (noteAccs != 0) {
+        const QImage* accidental = picture(noteAccsIndex);
+        const int y = (dim.height() - pictureHeight(accidental)) / 2;
+        drawPicture(g, accidental, x, y > 0 ? y : 0);
+        x += pictureWidth(accidental) + 2;
     }
 
-    if (noteAccs == 0)
-        return;
-    const QImage* accidental = picture(noteAccsIndex);
-    const int y = (dim.height() - pictureHeight(accidental)) / 2;
-    drawPicture(g, accidental, x2, y > 0 ? y : 0);
+    // An octave past 9 has no digit picture: it is left out like a missing picture.
+    if (!noOctaveNums && noteOctave > 0 && octaveNumbersWanted && noteOctave <= 9)
+        drawPicture(g, picture(noteOctaveIndex), x, 6);
 }

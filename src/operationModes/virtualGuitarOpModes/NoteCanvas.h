@@ -9,8 +9,8 @@
 
 class Note;
 
-/// Shows a note's name ("C#4") on white inside a black outline: the letter picture, the octave digit when
-/// octave numbers are wanted, then the accidental (never a natural sign). Shows only the outline while no
+/// Shows a note's name ("C#4") on white inside a black outline: the letter picture, the accidental (never a
+/// natural sign), then the octave digit when octave numbers are wanted. Shows only the outline while no
 /// note is set.
 class NoteCanvas : public PictureCanvas {
     Q_OBJECT

@@ -273,6 +273,7 @@ bool PlayTunesAnywhereMode::isRightPress(const NoteOcc& press, const NoteOcc& as
 }
 
 void PlayTunesAnywhereMode::judgeRightPress() {
+    gfmf->clearRunSummary();
     sheetMusic->setNoteInNoteGroupColor(currentAnswerNum, 0, AppClass::MOUSE_NOTE, true);
     gfmf->setMouseNoteOcc(*qNO);
     run.scoreRight(wereInTestMode);
@@ -280,6 +281,7 @@ void PlayTunesAnywhereMode::judgeRightPress() {
 }
 
 void PlayTunesAnywhereMode::judgeWrongPress() {
+    gfmf->clearRunSummary();
     instrument->addNoteOcc(&mousyNoteOcc);
     instrument->selectNoteOcc(&mousyNoteOcc);
     sheetMusic->setNoteInNoteGroupColor(currentAnswerNum, 0, AppClass::ERROR_COLOR, true);
@@ -319,6 +321,8 @@ void PlayTunesAnywhereMode::completeRun(bool lastPressRight) {
     if (wereInTestMode && currentTestIndex >= 0 && currentTestIndex < static_cast<int>(toVec.size()))
         getBlobAt(currentTestIndex)
             .bumpUpProg(sheetMusic->getKeySignature(), lastPassCounts.right, lastPassCounts.wrong);
+    // The next run starts at once, so the summary of this one stays until the student's next press.
+    gfmf->showRunSummary(lastPassCounts.right, lastPassCounts.wrong);
 }
 
 void PlayTunesAnywhereMode::moveOn() {

@@ -26,7 +26,7 @@ public:
     static constexpr std::array<QLatin1String, 3> accNames{QLatin1String("Use Key Signature...Ascending Order"),
                                                            QLatin1String("Use Key Signature...Random Order"),
                                                            QLatin1String("Chromatic in Key....Random Order")};
-    static constexpr QLatin1String ACCIDENTALS_ORDER_MENU{"Accidentals...Order"};
+    static constexpr QLatin1String ACCIDENTALS_ORDER_MENU{"&Accidentals...Order"};
 
     static constexpr int ASCENDING_ORDER = 0;
     static constexpr int RANDOM_ORDER = 1;

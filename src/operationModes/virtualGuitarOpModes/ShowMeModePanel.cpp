@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The row's parts sit 5 pixels apart and 5 below the row's top edge, centred across it.
@@ -51,6 +53,8 @@ ShowMeModePanel::ShowMeModePanel(DoActionIF& mode, int width, int height, const 
 
     if (const QImage* picture = loadedPicture(imageFile)) {
         moreInfo = new ImageButton(QString(ModeFrame::MORE_INFO), picture, true, MORE_INFO_SIZE, true);
+        moreInfo->setSetPicture(loadedPicture(QString(ModeFrame::LESS_INFO_PICTURE)));
+        moreInfo->setToolTip(QString(ModeFrame::MORE_INFO_TIP));
         moreInfo->setActionGuy(smm);
         add(moreInfo);
     }
@@ -62,9 +66,12 @@ ShowMeModePanel::ShowMeModePanel(DoActionIF& mode, int width, int height, const 
                        chordStyle ? QStringLiteral("images/modes/Root.gif")
                                   : QStringLiteral("images/modes/Tonic.gif")));
     tc = new NoteCanvas(NAME_SIZE.width(), NAME_SIZE.height());
+    tc->setToolTip(chordStyle ? QStringLiteral("The chord's root") : QStringLiteral("The scale's tonic"));
     add(tc);
     add(new NameCanvas(LABEL_SIZE.width(), LABEL_SIZE.height(), QStringLiteral("images/modes/FormName.gif")));
     nc = new NoteCanvas(NAME_SIZE.width(), NAME_SIZE.height());
+    nc->setToolTip(chordStyle ? QStringLiteral("The open-position chord whose shape, moved up the neck, gives this one")
+                              : QStringLiteral("The scale's form"));
     add(nc);
     if (chordStyle) {
         downMany = onPress(DOWN_MANY, QStringLiteral("images/modes/DownMany.gif"), ARROW_SIZE);
@@ -72,6 +79,16 @@ ShowMeModePanel::ShowMeModePanel(DoActionIF& mode, int width, int height, const 
     }
     downOne = onPress(DOWN_ONE, QStringLiteral("images/modes/DownOne.gif"), ARROW_SIZE);
     upOne = onPress(UP_ONE, QStringLiteral("images/modes/UpOne.gif"), ARROW_SIZE);
+    const std::pair<ImageButton*, const char*> tips[] = {
+        {play, chordStyle ? "Play the notes one by one, then together" : "Play the scale"},
+        {downMany, "To the previous recommended shape"},
+        {upMany, "To the next recommended shape"},
+        {downOne, "Move the fret window one step toward the nut"},
+        {upOne, "Move the fret window one step toward the body"},
+    };
+    for (const auto& [button, tip] : tips)
+        if (button)
+            button->setToolTip(QString::fromLatin1(tip));
     row->addStretch();
 }
 

@@ -1,5 +1,6 @@
-// The mixer on its own: resampling keeps the pitch, the sum never passes full scale, voices start, stop and
-// restart as clips expect, wait for a sound still being decoded, and nothing unplayable reaches the output.
+// The mixer on its own: resampling keeps the pitch, each voice is scaled by the voice gain and the sum never
+// passes full scale, voices start late when asked, are damped when stopped, restart as clips expect, wait for a
+// sound still being decoded, and nothing unplayable reaches the output.
 #include "global/sound/Mixer.h"
 
 #include "SoundFixtures.h"
@@ -34,6 +35,11 @@ Sample constant(int channels, std::vector<float> frame, std::size_t frames) {
 
 std::shared_ptr<const SampleSlot> constantSample(int channels, std::vector<float> frame, std::size_t frames) {
     return std::make_shared<SampleSlot>(constant(channels, std::move(frame), frames));
+}
+
+/// `x` as one voice puts it into the sum.
+float gained(float x) {
+    return Mixer::VOICE_GAIN * x;
 }
 
 std::vector<float> render(Mixer& mixer, int frames) {
@@ -73,8 +79,8 @@ TEST(MixerTest, SumBendsBelowFullScaleInsteadOfWrapping) {
         float highest;
     };
     const Case cases[] = {
-        {"one voice below the knee passes unchanged", 1, 0.5f, 0.5f, 0.5f},
-        {"two voices at 0.9", 2, 0.9f, 0.9f, 1.0f},
+        {"one voice at full scale only loses the voice gain", 1, 1.0f, gained(1.0f), gained(1.0f)},
+        {"a sum past the knee bends", 4, 1.0f, Mixer::LIMITER_KNEE, 1.0f},
         {"every voice at full scale", Mixer::VOICES, 1.0f, 0.99f, 1.0f},
         {"every voice at negative full scale", Mixer::VOICES, -1.0f, -1.0f, -0.99f},
     };
@@ -99,9 +105,9 @@ TEST(MixerTest, ChannelsAreMixedUpAndDown) {
         std::vector<float> deviceFrame;
     };
     const Case cases[] = {
-        {"mono source on both stereo channels", 1, {0.25f}, 2, {0.25f, 0.25f}},
-        {"stereo source keeps its sides", 2, {0.5f, -0.25f}, 2, {0.5f, -0.25f}},
-        {"stereo source averaged on a mono device", 2, {0.5f, -0.25f}, 1, {0.125f}},
+        {"mono source on both stereo channels", 1, {0.25f}, 2, {gained(0.25f), gained(0.25f)}},
+        {"stereo source keeps its sides", 2, {0.5f, -0.25f}, 2, {gained(0.5f), gained(-0.25f)}},
+        {"stereo source averaged on a mono device", 2, {0.5f, -0.25f}, 1, {0.5f * (gained(0.5f) + gained(-0.25f))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,20 +118,51 @@ TEST(MixerTest, ChannelsAreMixedUpAndDown) {
     }
 }
 
-TEST(MixerTest, StopFadesOneVoiceAndLeavesTheOther) {
+TEST(MixerTest, StopDampsOneVoiceAndLeavesTheOther) {
     Mixer mixer(48000, 1);
-    const Mixer::Ticket stopped = mixer.start({}, constantSample(1, {0.25f}, 10000), false);
-    const Mixer::Ticket kept = mixer.start({}, constantSample(1, {0.5f}, 10000), false);
+    const Mixer::Ticket stopped = mixer.start({}, constantSample(1, {0.25f}, 48000), false);
+    const Mixer::Ticket kept = mixer.start({}, constantSample(1, {0.5f}, 48000), false);
     render(mixer, 64);
     mixer.stop(stopped);
-    const auto out = render(mixer, 256);
-    EXPECT_GT(out[0], 0.5f); // the fade starts from where the voice was
-    for (std::size_t i = Mixer::STOP_FADE_FRAMES; i < out.size(); ++i)
-        ASSERT_EQ(out[i], 0.5f) << "frame " << i;
+    ASSERT_EQ(mixer.dampFrames(), 14400);
+    const auto out = render(mixer, 16000);
+    const auto damped = [&](int ms) {
+        return out[static_cast<std::size_t>(48 * ms)] - gained(0.5f);
+    };
+    EXPECT_FLOAT_EQ(damped(0), gained(0.25f)) << "the damping starts from where the voice was";
+    EXPECT_GT(damped(5), 0.8f * gained(0.25f)) << "a release is no cut";
+    EXPECT_LT(damped(100), 0.2f * gained(0.25f));
+    EXPECT_GT(damped(100), 0.0f);
+    EXPECT_LT(damped(250), 0.01f * gained(0.25f));
+    for (std::size_t i = 14400; i < out.size(); ++i)
+        ASSERT_EQ(out[i], gained(0.5f)) << "frame " << i;
     EXPECT_FALSE(mixer.isPlaying(stopped));
     EXPECT_TRUE(mixer.isPlaying(kept));
     mixer.stop(stopped); // a stale ticket stops nothing
     EXPECT_TRUE(mixer.isPlaying(kept));
+}
+
+TEST(MixerTest, ADelayedVoiceStartsItsSoundThatManyFramesLater) {
+    Sample rising;
+    rising.rate = 48000;
+    rising.channels = 1;
+    for (int i = 1; i <= 1000; ++i)
+        rising.data.push_back(static_cast<float>(i) / 2000.0f);
+    const auto ramp = std::make_shared<SampleSlot>(std::move(rising));
+    Mixer mixer(48000, 1);
+    EXPECT_EQ(mixer.framesIn(20), 960);
+    mixer.start({}, ramp, false, 300); // across buffers of 256
+    const Mixer::Ticket stopped = mixer.start({}, ramp, false, 400);
+    mixer.stop(stopped); // released before it sounded: it still sounds, damped from its start
+    auto out = render(mixer, 256);
+    const auto more = render(mixer, 256);
+    out.insert(out.end(), more.begin(), more.end());
+    for (std::size_t i = 0; i < 300; ++i)
+        ASSERT_EQ(out[i], 0.0f) << "frame " << i;
+    EXPECT_EQ(out[300], gained(0.0005f));
+    EXPECT_EQ(out[399], gained(0.05f));
+    EXPECT_EQ(out[400], gained(0.0505f) + gained(0.0005f));
+    EXPECT_TRUE(mixer.isPlaying(stopped));
 }
 
 TEST(MixerTest, StartingAPlayingVoiceAgainRestartsIt) {
@@ -140,7 +177,7 @@ TEST(MixerTest, StartingAPlayingVoiceAgainRestartsIt) {
     render(mixer, 300);
     ticket = mixer.start(ticket, ramp, false);
     EXPECT_EQ(mixer.playingVoices(), 1);
-    EXPECT_EQ(render(mixer, 2), (std::vector<float>{0.0f, 0.0005f}));
+    EXPECT_EQ(render(mixer, 2), (std::vector<float>{0.0f, gained(0.0005f)}));
 }
 
 TEST(MixerTest, VoicesEndLoopOrAreTakenOver) {
@@ -162,14 +199,15 @@ TEST(MixerTest, AVoiceWaitsForItsSoundAndThenPlaysItFromTheStart) {
     auto loading = std::make_shared<SampleSlot>();
     const Mixer::Ticket waiting = mixer.start({}, loading, false);
     mixer.start({}, constantSample(1, {0.25f}, 10000), false);
-    EXPECT_EQ(render(mixer, 256), std::vector<float>(256, 0.25f)) << "the other voice plays on meanwhile";
+    EXPECT_EQ(render(mixer, 256), std::vector<float>(256, gained(0.25f))) << "the other voice plays on meanwhile";
     EXPECT_TRUE(mixer.isPlaying(waiting));
     EXPECT_EQ(mixer.soundingVoices(), 1);
 
     loading->fill(constant(1, {0.5f}, 100));
     const auto out = render(mixer, 256);
-    EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 100), std::vector<float>(100, 0.75f)) << "cut short";
-    EXPECT_EQ(out[100], 0.25f);
+    EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 100), std::vector<float>(100, gained(0.5f) + gained(0.25f)))
+        << "cut short";
+    EXPECT_EQ(out[100], gained(0.25f));
 
     // A file that fails ends its voice; a voice stopped before its sound came never sounds.
     auto failing = std::make_shared<SampleSlot>();
@@ -180,7 +218,7 @@ TEST(MixerTest, AVoiceWaitsForItsSoundAndThenPlaysItFromTheStart) {
     failing->fail();
     render(mixer, 1);
     late->fill(constant(1, {0.5f}, 100));
-    EXPECT_EQ(render(mixer, 4), std::vector<float>(4, 0.25f));
+    EXPECT_EQ(render(mixer, 4), std::vector<float>(4, gained(0.25f)));
     EXPECT_FALSE(mixer.isPlaying(failed));
     EXPECT_FALSE(mixer.isPlaying(stopped));
 }
@@ -206,7 +244,7 @@ TEST(MixerTest, SoundsThatCannotBeMixedAreRefusedAndTheOutputStaysFinite) {
         Mixer mixer(48000, 2);
         mixer.start({}, constantSample(1, {0.25f}, 1000), false);
         mixer.start({}, slot, false);
-        EXPECT_EQ(render(mixer, 64), std::vector<float>(128, 0.25f)) << "the other voice was spoilt";
+        EXPECT_EQ(render(mixer, 64), std::vector<float>(128, gained(0.25f))) << "the other voice was spoilt";
     }
     EXPECT_EQ(Mixer::limit(nan), 0.0f);
     EXPECT_EQ(Mixer::limit(infinity), 1.0f);
@@ -224,7 +262,7 @@ TEST(MixerTest, EightBitCodesAreDecodedThroughTheirTable) {
     Mixer mixer(48000, 2);
     mixer.start({}, std::make_shared<SampleSlot>(std::move(codes)), false);
     const auto out = render(mixer, 2);
-    EXPECT_EQ(out, (std::vector<float>{-0.5f, 127.0f / 256.0f, 0.0f, 0.25f}));
+    EXPECT_EQ(out, (std::vector<float>{gained(-0.5f), gained(127.0f / 256.0f), 0.0f, gained(0.25f)}));
 }
 
 } // namespace

@@ -126,9 +126,13 @@ std::unique_ptr<SoundDevice> RecordingOutput::device() {
 }
 
 /// Frame i of a ramp: rising by 0.0005 a frame from 0.0005, starting again every 1000 frames; below the
-/// limiter's knee, so it reaches the output unchanged.
+/// limiter's knee, so it reaches the output only scaled by the voice gain (`heard`).
 float rampAt(std::size_t frame) {
     return 0.0005f * static_cast<float>(frame % 1000 + 1);
+}
+
+float heard(std::size_t frame) {
+    return Mixer::VOICE_GAIN * rampAt(frame);
 }
 
 /// A mono 48 kHz ramp: each of its first 1000 frames tells where in the sound it is.
@@ -225,7 +229,7 @@ TEST_F(PlaybackTest, ASoundAskedForWhileTheDeviceOpensPlaysWholeFromItsStart) {
     ASSERT_TRUE(output.render(1200));
     ASSERT_EQ(output.recording.size(), 2400U);
     for (std::size_t frame = 0; frame < 1000; ++frame)
-        ASSERT_FLOAT_EQ(output.recording[2 * frame], rampAt(frame)) << "frame " << frame;
+        ASSERT_FLOAT_EQ(output.recording[2 * frame], heard(frame)) << "frame " << frame;
     EXPECT_EQ(output.recording[2 * 1000], 0.0f);
     EXPECT_EQ(output.opens(), 1);
 }
@@ -240,7 +244,7 @@ TEST_F(PlaybackTest, ASoundAskedForWhileTheDeviceClosesOpensItAgain) {
     sound.settle();
     ASSERT_TRUE(sound.deviceOpen());
     ASSERT_TRUE(output.render(256));
-    EXPECT_FLOAT_EQ(output.recording[0], rampAt(0));
+    EXPECT_FLOAT_EQ(output.recording[0], heard(0));
 }
 
 TEST_F(PlaybackTest, AFailedOpenIsSilentAndTriedAgainOnlyAfterAWhile) {
@@ -267,8 +271,8 @@ TEST_F(PlaybackTest, AFailedOpenIsSilentAndTriedAgainOnlyAfterAWhile) {
     ASSERT_TRUE(sound.deviceOpen());
     EXPECT_EQ(output.opens(), 2);
     ASSERT_TRUE(output.render(256));
-    EXPECT_FLOAT_EQ(output.recording[0], rampAt(0)) << "only the sound asked for after the retry plays";
-    EXPECT_FLOAT_EQ(output.recording[2 * 99], rampAt(99));
+    EXPECT_FLOAT_EQ(output.recording[0], heard(0)) << "only the sound asked for after the retry plays";
+    EXPECT_FLOAT_EQ(output.recording[2 * 99], heard(99));
 }
 
 TEST_F(PlaybackTest, KeptOpenWhenTheIdleTimeIsZero) {

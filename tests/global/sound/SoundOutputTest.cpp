@@ -24,8 +24,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float ONSET_LEVEL = 0.1f; // every fixture starts at 0.25 or louder
+constexpr float ONSET_LEVEL = 0.1f * Mixer::VOICE_GAIN; // every fixture starts at 0.25 or louder
 constexpr float SILENCE_LEVEL = 1e-4f;
+/// Frames of a stopped clip's damping at 48 kHz.
+constexpr std::ptrdiff_t DAMPED = Mixer::DAMP_MS * 48;
+
+/// A fixture's amplitude as the mix puts it out.
+double mixed(double amplitude) {
+    return Mixer::VOICE_GAIN * amplitude;
+}
 
 /// Runs SDL's disk driver into a private file, so tests running side by side never share a recording.
 class DiskOutputTest : public ::testing::Test {
@@ -133,15 +140,17 @@ TEST_F(DiskOutputTest, ClipSoundsFromTheFrameRenderedWhenPlayedAtItsPitch) {
     EXPECT_NEAR(measuredFrequency(tone(onsetB), rate), 660.0, 1.0);
 }
 
-TEST_F(DiskOutputTest, TwoLoudClipsMixWithoutPassingFullScale) {
+TEST_F(DiskOutputTest, ManyLoudClipsMixWithoutPassingFullScale) {
     SoundEngine& sound = startEngine();
-    // 375 Hz repeats every 128 frames at 48 kHz, so the two stay in phase even a buffer apart.
+    // 375 Hz repeats every 128 frames at 48 kHz, so the clips stay in phase even a buffer apart.
     const Tone loud{375.0, 0.8, 0.2};
-    auto a = clip(QStringLiteral("loud.au"), loud);
-    auto b = clip(QStringLiteral("loud.au"), loud);
-    ASSERT_TRUE(a && b);
-    a->play();
-    b->play();
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (int i = 0; i < 8; ++i) {
+        clips.push_back(clip(QStringLiteral("loud.au"), loud));
+        ASSERT_TRUE(clips.back());
+    }
+    for (const auto& each : clips)
+        each->play();
     ASSERT_TRUE(waitUntilRendered(sound.framesRendered() + 14400));
 
     const auto x = recording();
@@ -149,11 +158,11 @@ TEST_F(DiskOutputTest, TwoLoudClipsMixWithoutPassingFullScale) {
     float peak = 0.0f;
     for (const float v : x)
         peak = std::max(peak, std::fabs(v));
-    EXPECT_GT(peak, 0.95f) << "both clips sound together";
+    EXPECT_GT(peak, 0.95f) << "the clips sound together";
     EXPECT_LE(peak, 1.0f);
 }
 
-TEST_F(DiskOutputTest, StopEndsOneClipWithinABufferAndLeavesTheOther) {
+TEST_F(DiskOutputTest, StopDampsOneClipFromTheNextBufferAndLeavesTheOther) {
     SoundEngine& sound = startEngine();
     auto a = clip(QStringLiteral("a.au"), {440.0, 0.4, 1.0});
     auto b = clip(QStringLiteral("b.au"), {660.0, 0.4, 1.0});
@@ -164,19 +173,18 @@ TEST_F(DiskOutputTest, StopEndsOneClipWithinABufferAndLeavesTheOther) {
     ASSERT_TRUE(waitUntilRendered(played + 9600));
     const std::uint64_t stoppedAt = sound.framesRendered();
     a->stop();
-    ASSERT_TRUE(waitUntilRendered(stoppedAt + 9600));
+    ASSERT_TRUE(waitUntilRendered(stoppedAt + DAMPED + 9600));
 
     const auto x = recording();
     ASSERT_EQ(rate, 48000);
     const std::ptrdiff_t silence = leadIn(x, played);
     // 4800 frames hold whole periods of both tones, so each one's level is measured without the other.
     const auto before = static_cast<std::size_t>(silence + static_cast<std::ptrdiff_t>(stoppedAt) - 4800);
-    const auto after =
-        static_cast<std::size_t>(silence + static_cast<std::ptrdiff_t>(stoppedAt) + buffer + Mixer::STOP_FADE_FRAMES);
-    EXPECT_NEAR(toneAmplitude(x, before, 4800, 440.0, rate), 0.4, 0.01);
-    EXPECT_LT(toneAmplitude(x, after, 4800, 440.0, rate), 0.001);
-    EXPECT_NEAR(toneAmplitude(x, before, 4800, 660.0, rate), 0.4, 0.01);
-    EXPECT_NEAR(toneAmplitude(x, after, 4800, 660.0, rate), 0.4, 0.01);
+    const auto after = static_cast<std::size_t>(silence + static_cast<std::ptrdiff_t>(stoppedAt) + buffer + DAMPED);
+    EXPECT_NEAR(toneAmplitude(x, before, 4800, 440.0, rate), mixed(0.4), 0.01 * mixed(1.0));
+    EXPECT_LT(toneAmplitude(x, after, 4800, 440.0, rate), 0.001 * mixed(1.0));
+    EXPECT_NEAR(toneAmplitude(x, before, 4800, 660.0, rate), mixed(0.4), 0.01 * mixed(1.0));
+    EXPECT_NEAR(toneAmplitude(x, after, 4800, 660.0, rate), mixed(0.4), 0.01 * mixed(1.0));
 }
 
 TEST_F(DiskOutputTest, PlayingAgainRestartsTheClipOnItsOneVoice) {
@@ -215,7 +223,7 @@ TEST_F(DiskOutputTest, LoopRepeatsTheClipUntilStopped) {
     ASSERT_TRUE(waitUntilRendered(played + 6 * length));
     const std::uint64_t stoppedAt = sound.framesRendered();
     a->stop();
-    ASSERT_TRUE(waitUntilRendered(stoppedAt + 4800));
+    ASSERT_TRUE(waitUntilRendered(stoppedAt + DAMPED + 4800));
 
     const auto x = recording();
     ASSERT_EQ(rate, 48000);
@@ -225,8 +233,7 @@ TEST_F(DiskOutputTest, LoopRepeatsTheClipUntilStopped) {
         for (std::ptrdiff_t i = 0; i < length; ++i)
             ASSERT_NEAR(x[onset + repeat * length + i], x[onset + i], 1e-6) << "repeat " << repeat << " frame " << i;
     }
-    EXPECT_LT(lastAbove(x, SILENCE_LEVEL),
-              silence + static_cast<std::ptrdiff_t>(stoppedAt) + buffer + Mixer::STOP_FADE_FRAMES);
+    EXPECT_LT(lastAbove(x, SILENCE_LEVEL), silence + static_cast<std::ptrdiff_t>(stoppedAt) + buffer + DAMPED);
 }
 
 TEST_F(DiskOutputTest, ClipLetGoRingsToItsEndButALoopEndsWithItsClip) {
@@ -241,15 +248,14 @@ TEST_F(DiskOutputTest, ClipLetGoRingsToItsEndButALoopEndsWithItsClip) {
     ASSERT_TRUE(waitUntilRendered(sound.framesRendered() + 4800));
     const std::uint64_t letGoAt = sound.framesRendered();
     looping.reset();
-    ASSERT_TRUE(waitUntilRendered(letGoAt + 4800));
+    ASSERT_TRUE(waitUntilRendered(letGoAt + DAMPED + 4800));
 
     const auto x = recording();
     const std::ptrdiff_t silence = leadIn(x, played);
     const std::ptrdiff_t onset = firstAbove(x, ONSET_LEVEL);
     const std::vector<float> first(x.begin(), x.begin() + onset + 7000);
     EXPECT_GE(lastAbove(first, SILENCE_LEVEL), onset + 4790) << "the first clip was cut short";
-    EXPECT_LT(lastAbove(x, SILENCE_LEVEL),
-              silence + static_cast<std::ptrdiff_t>(letGoAt) + buffer + Mixer::STOP_FADE_FRAMES);
+    EXPECT_LT(lastAbove(x, SILENCE_LEVEL), silence + static_cast<std::ptrdiff_t>(letGoAt) + buffer + DAMPED);
 }
 
 TEST_F(DiskOutputTest, IdleDeviceClosesAndTheNextSoundReopensIt) {
@@ -309,7 +315,8 @@ TEST_F(DiskOutputTest, FilesThatCannotBePlayedStaySilentAndNeverHoldUpAPlay) {
     ASSERT_FALSE(x.empty());
     EXPECT_TRUE(std::all_of(x.begin(), x.end(), [](float v) { return std::isfinite(v); }));
     const std::ptrdiff_t silence = leadIn(x, played);
-    EXPECT_NEAR(toneAmplitude(x, static_cast<std::size_t>(silence) + 2400, 4800, 440.0, rate), 0.5, 0.01)
+    EXPECT_NEAR(toneAmplitude(x, static_cast<std::size_t>(silence) + 2400, 4800, 440.0, rate), mixed(0.5),
+                0.01 * mixed(1.0))
         << "the good clip sounds alone, unspoilt";
 }
 

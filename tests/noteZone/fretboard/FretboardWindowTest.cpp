@@ -48,7 +48,7 @@ TEST_F(FretboardWindowTest, TheMenusSitAboveTheCanvasInAWindowOfFixedSize) {
     QStringList menus;
     for (QAction* menu : frame.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, lines({"Notes", "Mouse", "Size", "Hand", "Sound"}));
+    EXPECT_EQ(menus, lines({"&Notes", "&Mouse", "&Size", "H&and", "S&ound", "&Help"}));
 
     const int barHeight = frame.menuBar()->height();
     EXPECT_GT(barHeight, 10);

@@ -1,5 +1,6 @@
-// A place of the fretboard sounding through the real sound engine, read back from what SDL's disk driver wrote.
-// Its own test program: the driver is chosen when the engine first starts, before anything plays.
+// Places of the fretboard sounding through the real sound engine, read back from what SDL's disk driver wrote:
+// a note damped on its release, a strummed chord below the limiter. Its own test program: the driver is chosen
+// when the engine first starts, before anything plays.
 #include "noteZone/RecordingDrawing.h"
 
 #include "global/sound/Mixer.h"
@@ -110,14 +111,28 @@ protected:
         return true;
     }
 
+    /// The recording so far: all but the last few kilobytes are in the file while the device still writes.
+    static std::vector<float> recorded() {
+        return readRecording(dir->filePath(QStringLiteral("out.raw")), SoundEngine::instance().deviceChannels());
+    }
+
     static inline QTemporaryDir* dir = nullptr;
+    RecordingListener listener;
+    VirtualGuitar guitar{listener,
+                         1000,
+                         230,
+                         6,
+                         19,
+                         VirtualGuitar::STANDARD_TUNING,
+                         Scale(Note(Note::C), Scale::MAJOR),
+                         VirtualGuitar::RIGHT_HANDED,
+                         QStringLiteral("samples/Melkin"),
+                         QStringLiteral(".au"),
+                         true,
+                         {}};
 };
 
-TEST_F(VirtualGuitarSoundTest, OpenSixthStringSoundsE2UntilStopped) {
-    RecordingListener listener;
-    VirtualGuitar guitar(listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
-                         {});
+TEST_F(VirtualGuitarSoundTest, OpenSixthStringSoundsE2AndIsDampedWhenStopped) {
     NoteOcc e2 = noteOcc(Note::E, 2, 0);
     ASSERT_EQ(guitar.noteOcc2GNO(e2)->toString(), "E2(40)(0)[0.0/5]");
 
@@ -134,8 +149,8 @@ TEST_F(VirtualGuitarSoundTest, OpenSixthStringSoundsE2UntilStopped) {
     guitar.stopNoteOcc(&e2);
     ASSERT_TRUE(waitUntilRendered(stoppedAt + static_cast<std::uint64_t>(rate) / 2));
 
-    // Read while the device still writes: all but the last few kilobytes are in the file by now.
-    const std::vector<float> x = readRecording(dir->filePath(QStringLiteral("out.raw")), channels);
+    const std::vector<float> x = recorded();
+    ASSERT_EQ(channels, sound.deviceChannels());
     const std::ptrdiff_t onset = firstAboveLevel(x, 1e-3f);
     ASSERT_GE(onset, 0) << "nothing sounded";
     // The device writes whole buffers of silence before the mixer's first; the sample's attack follows within
@@ -150,14 +165,45 @@ TEST_F(VirtualGuitarSoundTest, OpenSixthStringSoundsE2UntilStopped) {
     const double cents = 1200.0 * std::log2(hz / E2_HZ);
     EXPECT_LT(std::fabs(cents), 15.0) << hz << " Hz";
 
-    EXPECT_GT(rms(x, at(stoppedAt) - static_cast<std::size_t>(rate / 20), static_cast<std::size_t>(rate / 20)), 0.01)
-        << "still sounding when stopped";
-    const std::size_t silentFrom = at(stoppedAt) + static_cast<std::size_t>(buffer + Mixer::STOP_FADE_FRAMES);
+    // The release damps the string, as a hand does: no cut, but gone well within a third of a second.
+    const auto ms = [rate](int n) {
+        return static_cast<std::size_t>(rate * n / 1000);
+    };
+    const double held = rms(x, at(stoppedAt) - ms(20), ms(20));
+    EXPECT_GT(held, 0.005) << "still sounding when stopped";
+    const std::size_t releasedFrom = at(stoppedAt) + static_cast<std::size_t>(buffer);
+    EXPECT_GT(rms(x, releasedFrom + ms(5), ms(5)), 0.5 * held) << "the release cut the note";
+    EXPECT_LT(rms(x, releasedFrom + ms(150), ms(20)), 0.1 * held) << "the release did not damp the note";
+    const std::size_t silentFrom = releasedFrom + static_cast<std::size_t>(Mixer::DAMP_MS * rate / 1000);
     ASSERT_GT(x.size(), silentFrom + static_cast<std::size_t>(rate / 10));
     float loudest = 0.0f;
     for (std::size_t i = silentFrom; i < x.size(); ++i)
         loudest = std::max(loudest, std::fabs(x[i]));
     EXPECT_LT(loudest, 1e-4f) << "the sample went on after the stop";
+}
+
+TEST_F(VirtualGuitarSoundTest, ASixStringChordStrummedAtFullLevelStaysBelowTheLimiter) {
+    SoundEngine& sound = SoundEngine::instance();
+    std::vector<NoteOcc> chord; // E major, the loudest open chord of the samples: every string at its first place
+    for (const auto& [fn, octave] :
+         {std::pair{Note::E, 2}, {Note::B, 2}, {Note::E, 3}, {Note::Gs, 3}, {Note::B, 3}, {Note::E, 4}})
+        chord.push_back(noteOcc(fn, octave, 0));
+    std::vector<NoteOcc*> notes;
+    for (NoteOcc& note : chord)
+        notes.push_back(&note);
+    guitar.strumNoteOccs(notes);
+    sound.settle();
+    const std::uint64_t playedAt = sound.framesRendered();
+    ASSERT_TRUE(waitUntilRendered(playedAt + static_cast<std::uint64_t>(sound.deviceRate())));
+    for (NoteOcc* note : notes)
+        guitar.stopNoteOcc(note);
+
+    // Anything recorded before the chord was a single note, far quieter.
+    float peak = 0.0f;
+    for (const float v : recorded())
+        peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.3f) << "the chord did not sound";
+    EXPECT_LT(peak, Mixer::LIMITER_KNEE) << "the chord reached the limiter";
 }
 
 } // namespace

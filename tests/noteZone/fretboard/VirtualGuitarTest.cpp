@@ -2,6 +2,7 @@
 // material, the histogram, placed notes, sound, input type, menus and preferences.
 #include "noteZone/RecordingDrawing.h"
 
+#include "musicTheory/KeySignature.h"
 #include "noteZone/fretboard/FretboardLabels.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,28 @@ TEST_F(VirtualGuitarTest, HarmonicsAreWrittenAnOctaveLowAndNumberedAcrossTheNeck
     EXPECT_EQ(occText(guitar.getNaturalHarmonic(0, 6)), QStringLiteral("Af5(80)(2)h"));
 }
 
+// Spelled across the C boundary, a harmonic keeps the octave of its letter, as the staff spells the same pitch:
+// every place in every key.
+TEST_F(VirtualGuitarTest, HarmonicsInEveryKeyAreWrittenInTheOctaveOfTheirLetter) {
+    for (const NotePtr& key : KeySignature::keyNotes) {
+        const Scale scale(key, Scale::MAJOR);
+        guitar.setScale(scale);
+        for (int s = 0; s < 6; ++s) {
+            for (int h = 0; h < VirtualGuitar::NUM_HARM_PER_STRING; ++h) {
+                const GuitarNoteOcc& place = guitar.getNaturalHarmonic(s, h);
+                SCOPED_TRACE(key->toString() + " major, " + place.toString());
+                EXPECT_EQ(Note(place.getFn(), place.getOctave()).getAn(), place.getAn());
+                Note fromStaff(*Note::getNoteInScale(Note::anToRn(place.getAn()), scale));
+                fromStaff.setAn(place.getAn());
+                EXPECT_TRUE(fromStaff.exactlyEquals(place));
+                EXPECT_EQ(fromStaff.getOctave(), place.getOctave());
+            }
+        }
+    }
+    guitar.setScale(Scale(Note(Note::Gf), Scale::MAJOR));
+    EXPECT_EQ(occText(guitar.getNaturalHarmonic(0, 3)), QStringLiteral("Cf5(71)(0)h")) << "B4 on the staff";
+}
+
 TEST_F(VirtualGuitarTest, HistogramIsTheStandardGuitarsAndFollowsTheTuning) {
     // The standard six-string, nineteen-fret guitar: entry i counts the places of an = 40 + i.
     const InstrumentHistogram standard = guitar.getInstrumentHistogram();
@@ -273,6 +296,28 @@ TEST_F(VirtualGuitarTest, EachPlaceLoadsItsSampleOnceAndStopsIt) {
     NoteOcc nowhere = noteOcc(Note::C, 7, 0);
     guitar.playNoteOcc(&nowhere);
     EXPECT_TRUE(sounds.isEmpty()) << sounds.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(VirtualGuitarTest, AChordStrumsFromTheLowestStringUp) {
+    // Open E major, given in no particular order; every note is the first place of its pitch from the first string.
+    std::vector<NoteOcc> chord{noteOcc(Note::Gs, 3, 0), noteOcc(Note::E, 4, 0), noteOcc(Note::E, 2, 0),
+                               noteOcc(Note::B, 3, 0),  noteOcc(Note::E, 3, 0), noteOcc(Note::B, 2, 0)};
+    ASSERT_EQ(placeOf(chord[0]), QStringLiteral("2/1.0"));
+    std::vector<NoteOcc*> notes;
+    for (NoteOcc& note : chord)
+        notes.push_back(&note);
+    guitar.strumNoteOccs(notes);
+    EXPECT_EQ(sounds.filter(QStringLiteral("play")),
+              lines({"play S640", "play S547 after 20 ms", "play S452 after 40 ms", "play S356 after 60 ms",
+                     "play S259 after 80 ms", "play S164 after 100 ms"}));
+    for (NoteOcc* note : notes)
+        guitar.stopNoteOcc(note);
+    EXPECT_EQ(sounds.filter(QStringLiteral("stop")).size(), 6);
+
+    sounds.clear();
+    guitar.prefSound(0);
+    guitar.strumNoteOccs(notes);
+    EXPECT_TRUE(sounds.isEmpty()) << "the sound is off";
 }
 
 TEST_F(VirtualGuitarTest, MarkerShowsEveryPlaceOrOnlyTheMousePlace) {
@@ -432,7 +477,7 @@ TEST_F(VirtualGuitarTest, MenusStartFromTheSettingsAndCarryOutTheirCommands) {
         QStringList labels;
         for (QAction* action : menu->actions())
             labels << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
-        titles << menu->title() + QStringLiteral(": ") + labels.join(QStringLiteral(", "));
+        titles << menu->title().remove(QLatin1Char('&')) + QStringLiteral(": ") + labels.join(QStringLiteral(", "));
     }
     EXPECT_EQ(titles, lines({"Notes: Fundamental*, Natural Harmonic", "Mouse: All Equivalent Notes*, Only Mouse Note",
                              "Size: Large*, Medium, Small", "Hand: Right Handed*, Left Handed", "Sound: On*, Off"}));

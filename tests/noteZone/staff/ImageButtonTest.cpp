@@ -1,5 +1,5 @@
-// The picture button: commands on press and release for each kind, toggling, disabling, the bevel and
-// the centred picture, all read from the button's back buffer.
+// The picture button: commands on press and release for each kind, toggling, disabling, the bevel, the set
+// face and the centred picture, all read from the button's back buffer.
 #include "noteZone/staff/ImageButton.h"
 #include "global/AppClass.h"
 #include "global/DoActionIF.h"
@@ -117,8 +117,8 @@ TEST(ImageButtonTest, ToggleFlipsOnEveryPressAndSetStateSendsNothing) {
     EXPECT_EQ(button->toString(), QStringLiteral("Play Again"));
 }
 
-TEST(ImageButtonTest, DisabledButtonsSendNothingAndShowWhiteStripes) {
-    const QImage picture = solidPicture(57, 25); // fills the face inside the bevel, so stripes show against it
+TEST(ImageButtonTest, DisabledButtonsSendNothingAndShowTheirPictureGreyedOut) {
+    const QImage picture = solidPicture(57, 25); // fills the face inside the bevel
     for (Kind kind : {Kind::Plain, Kind::Toggle, Kind::ReleaseReporting}) {
         SCOPED_TRACE(int(kind));
         auto button = make(kind, &picture);
@@ -131,20 +131,50 @@ TEST(ImageButtonTest, DisabledButtonsSendNothingAndShowWhiteStripes) {
         EXPECT_TRUE(recorder.commands.isEmpty());
         EXPECT_FALSE(button->getState());
 
-        // 60 x 28: stripes on rows 2, 5, ..., 23 (i + 2 for i = 0, 3, ... below 23), from x = 2 to 56.
+        // No stripes: every pixel of the picture is one light grey, lighter than the picture's own grey.
         const QImage& face = button->buffer();
-        for (int row = 2; row <= 23; row += 3) {
-            SCOPED_TRACE(row);
-            EXPECT_EQ(boundsOf(face.copy(0, row, 60, 1), rgb(AppClass::WHITE)), QRect(2, 0, 55, 1));
-            EXPECT_EQ(face.pixel(30, row + 1), PICTURE);
-        }
-        EXPECT_EQ(face.pixel(30, 24), PICTURE); // i = 22 is not below 23: no stripe on row 24
+        const QRgb greyed = face.pixel(30, 14);
+        EXPECT_EQ(boundsOf(face, greyed), QRect(1, 1, 57, 25));
+        EXPECT_TRUE(qRed(greyed) == qGreen(greyed) && qGreen(greyed) == qBlue(greyed))
+            << QColor(greyed).name().toStdString();
+        EXPECT_GT(qGray(greyed), qGray(PICTURE) + 40);
 
         button->doEnable();
-        EXPECT_EQ(boundsOf(button->buffer(), rgb(AppClass::WHITE)), QRect()); // the picture covers the face
+        EXPECT_EQ(boundsOf(button->buffer(), PICTURE), QRect(1, 1, 57, 25));
         press(*button);
         EXPECT_EQ(recorder.commands.size(), 1);
     }
+}
+
+// The pictures are drawn on light faces of their own: a set button must still look set.
+TEST(ImageButtonTest, ASetButtonsFaceShowsThroughThePicturesLightPartsAndItsInkStays) {
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(AppClass::WHITE);
+    picture.setPixel(10, 5, qRgb(0, 0, 0));
+    ImageButton button(QStringLiteral("More Info"), &picture, false, QSize(60, 28), true);
+    EXPECT_EQ(boundsOf(button.buffer(), rgb(AppClass::ALMOST_WHITE)), QRect());
+    EXPECT_EQ(button.buffer().pixel(29, 13), qRgb(0, 0, 0)); // the picture centred at (19, 8)
+
+    button.setState(true);
+    const QImage& set = button.buffer();
+    EXPECT_EQ(boundsOf(set, rgb(AppClass::WHITE)), QRect()) << "no white left on a set face";
+    EXPECT_EQ(set.pixel(30, 14), qRgb(0, 0, 0)); // moved one pixel in with the pressed bevel
+    EXPECT_EQ(set.pixel(25, 12), rgb(AppClass::ALMOST_WHITE)) << "the picture's white takes the set face";
+}
+
+TEST(ImageButtonTest, AToggleShowsItsSetPictureWhileSet) {
+    const QImage more = solidPicture(20, 10);
+    QImage less(20, 10, QImage::Format_RGB32);
+    less.fill(qRgb(20, 40, 160));
+    ImageButton button(QStringLiteral("More Info"), &more, false, QSize(60, 28), true);
+    button.setSetPicture(&less);
+    button.show();
+    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(19, 8, 20, 10));
+    press(button);
+    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect());
+    EXPECT_NE(button.buffer().pixel(30, 14), button.buffer().pixel(4, 4)) << "the set picture shows";
+    press(button);
+    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(19, 8, 20, 10));
 }
 
 TEST(ImageButtonTest, PictureIsCentredInsideTheBevelAndMovesWhenPressed) {
@@ -165,7 +195,7 @@ TEST(ImageButtonTest, PictureIsCentredInsideTheBevelAndMovesWhenPressed) {
     EXPECT_EQ(raised.pixel(2, 2), rgb(AppClass::WHITE));
 
     button.setState(true);
-    EXPECT_EQ(boundsOf(button.buffer(), PICTURE), QRect(9, 6, 8, 28));
+    EXPECT_EQ(boundsOf(button.buffer(), button.buffer().pixel(12, 20)), QRect(9, 6, 8, 28));
     // Pressed in: dark top and left edges two pixels deep, light bottom and right edges.
     const QImage& pressed = button.buffer();
     EXPECT_EQ(pressed.pixel(12, 0), rgb(AppClass::DARK_SHADOW));

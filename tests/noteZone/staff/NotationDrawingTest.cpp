@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -41,7 +42,7 @@ struct Glyph {
 constexpr Glyph GLYPHS[] = {
     {35, 8, 28, 0, -14, "S32a35.gif"},    {38, 22, 62, 0, -48, "S32a38.gif"},     {98, 7, 24, 0, -18, "S32a98.gif"},
     {110, 6, 26, 0, -14, "S32a110.gif"},  {119, 14, 9, 0, -4, "S32a119Spec.gif"}, {186, 13, 24, 0, -18, "S32a186.gif"},
-    {220, 11, 11, -1, -6, "S32a220.gif"}, {225, 11, 12, 0, -6, "S32a225.gif"},
+    {220, 11, 11, -1, -6, "S32a220.gif"}, {225, 11, 12, 0, -6, "S32a225.gif"},    {240, 9, 12, 6, 15, "S32a240.gif"},
 };
 
 const Glyph& glyph(int code) {
@@ -100,6 +101,19 @@ std::string offFrame(const QImage& image, const QRect& area, QRgb rgb) {
            offPixels(image, QRect(area.bottomLeft(), QSize(area.width(), 1)), rgb) +
            offPixels(image, QRect(area.topLeft(), QSize(1, area.height())), rgb) +
            offPixels(image, QRect(area.topRight(), QSize(1, area.height())), rgb);
+}
+
+// The pixels of `area`'s frame that do not show `colour`'s hue: the colour itself or a lighter shade of it.
+std::string offInkOf(const QImage& image, const QRect& area, const QColor& colour) {
+    std::string off;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool onFrame = y == area.top() || y == area.bottom() || x == area.left() || x == area.right();
+            const QColor pixel(image.pixel(x, y));
+            if (onFrame && (pixel.hsvSaturation() < 64 || std::abs(pixel.hsvHue() - colour.hsvHue()) > 3))
+                off += "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + pixel.name().toStdString() + " ";
+        }
+    return off;
 }
 
 // A glyph painted at its box over a fill of `fill`: its ink frame, the fill inside, the canvas just outside.
@@ -267,6 +281,9 @@ TEST_F(NotationDrawingTest, ClefAndKeySignatureLandAtTheirPointsAndEraseToWhite)
     });
     EXPECT_EQ(boxAt(38, clefPoint.x(), clefPoint.y()), QRect(10, 52, 22, 62));
     expectGlyphOverFill(image, boxAt(38, clefPoint.x(), clefPoint.y()), inkOf(38), CANVAS);
+    // The octave-lower clef's 8 hangs just below the clef's box, outside what the layout measures.
+    EXPECT_EQ(boxAt(240, clefPoint.x(), clefPoint.y()), QRect(16, 115, 9, 12));
+    expectGlyphOverFill(image, boxAt(240, clefPoint.x(), clefPoint.y()), inkOf(240), CANVAS);
     for (const QPoint& p : points) {
         SCOPED_TRACE(p.x());
         EXPECT_EQ(offFrame(image, boxAt(35, p.x(), p.y()), inkOf(35)), "");
@@ -277,8 +294,13 @@ TEST_F(NotationDrawingTest, ClefAndKeySignatureLandAtTheirPointsAndEraseToWhite)
         imp->erase(g, clef, clefPoint);
     });
     EXPECT_EQ(offPixels(image, boxAt(38, clefPoint.x(), clefPoint.y()), WHITE), "");
+    EXPECT_EQ(offPixels(image, boxAt(240, clefPoint.x(), clefPoint.y()), WHITE), "");
     for (const QPoint& p : points)
         EXPECT_EQ(offPixels(image, boxAt(35, p.x(), p.y()), WHITE), "") << p.x();
+    // The plain treble clef has no 8.
+    image.fill(CANVAS);
+    paint([&](QPainter& g) { imp->draw(g, Clef(Clef::TREBLE), clefPoint); });
+    EXPECT_EQ(offPixels(image, boxAt(240, clefPoint.x(), clefPoint.y()).adjusted(-1, -1, 1, 1), CANVAS), "");
 
     // Flats, and no more accidentals than there are points to put them at.
     image.fill(CANVAS);
@@ -300,8 +322,8 @@ TEST_F(NotationDrawingTest, CMajorAndTheTimeSignatureDrawAndEraseNothing) {
     EXPECT_EQ(image, before);
 }
 
-// The head's fill and the accidental's fill take the note's colour: custom, else mouse, else selected, else
-// white. The colours set through ColoredSettings are kept but never drawn with.
+// The head's fill and the accidental's ink take the note's colour: custom, else mouse, else selected, else
+// none. The colours set through ColoredSettings are kept but never drawn with.
 TEST_F(NotationDrawingTest, TheNoteColourShowsThroughTheHeadsTransparentPixelsInPrecedenceOrder) {
     imp->setSetNoteColor(Qt::magenta);
     imp->setSelectedNoteColor(Qt::magenta);
@@ -335,8 +357,14 @@ TEST_F(NotationDrawingTest, TheNoteColourShowsThroughTheHeadsTransparentPixelsIn
         // which with this picture is the whole of its transparent inside.
         expectGlyphOverFill(image, boxAt(119, 60, 40), inkOf(119), c.fill);
         EXPECT_EQ(boxAt(119, 60, 40).adjusted(1, 1, -1, -1), QRect(61, 37, 12, 7));
-        // The accidental's fill is its whole box.
-        expectGlyphOverFill(image, boxAt(35, 40, 40), inkOf(35), c.fill);
+        // The sign stays readable: its box is white as a plain sign's, and its ink takes the colour.
+        const QRect sign = boxAt(35, 40, 40);
+        EXPECT_EQ(offPixels(image, sign.adjusted(1, 1, -1, -1), WHITE), "") << "inside the sign";
+        EXPECT_EQ(offFrame(image, sign.adjusted(-1, -1, 1, 1), CANVAS), "") << "around the sign";
+        if (c.fill == WHITE)
+            EXPECT_EQ(offFrame(image, sign, inkOf(35)), "") << "plain ink";
+        else
+            EXPECT_EQ(offInkOf(image, sign, QColor(c.fill)), "") << "coloured ink";
     }
 }
 

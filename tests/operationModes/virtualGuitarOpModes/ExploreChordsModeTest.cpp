@@ -203,10 +203,32 @@ TEST_F(ExploreChordsModeTest, PlayNotesSoundsEachNoteThenTheChord) {
             line.startsWith(QLatin1String("pause ")))
             sounds << line;
     }
-    EXPECT_EQ(sounds, lines({"play S548", "pause 300", "stop S548", "play S452", "pause 300", "stop S452", "play S355",
-                             "pause 300", "stop S355", "play S260", "pause 300", "stop S260", "play S164", "pause 300",
-                             "stop S164", "play S548", "play S452", "play S355", "play S260", "play S164", "pause 1000",
-                             "stop S548", "stop S452", "stop S355", "stop S260", "stop S164"}));
+    EXPECT_EQ(sounds, lines({"play S548",
+                             "pause 300",
+                             "stop S548",
+                             "play S452",
+                             "pause 300",
+                             "stop S452",
+                             "play S355",
+                             "pause 300",
+                             "stop S355",
+                             "play S260",
+                             "pause 300",
+                             "stop S260",
+                             "play S164",
+                             "pause 300",
+                             "stop S164",
+                             "play S548",
+                             "play S452 after 20 ms",
+                             "play S355 after 40 ms",
+                             "play S260 after 60 ms",
+                             "play S164 after 80 ms",
+                             "pause 1000",
+                             "stop S548",
+                             "stop S452",
+                             "stop S355",
+                             "stop S260",
+                             "stop S164"}));
     // Each note shows in the playing colour while it sounds, then gets its colour back.
     const QStringList before = rig.log.mid(0, rig.log.indexOf(QStringLiteral("pause 300")));
     EXPECT_TRUE(before.contains(QStringLiteral("draw C3(48)(0)[3.0/4] #00f000")));

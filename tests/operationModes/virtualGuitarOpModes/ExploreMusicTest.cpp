@@ -96,7 +96,7 @@ Board boardFrom(const QStringList& drawing) {
 QStringList sounding(const QStringList& sounds) {
     QStringList now;
     for (const QString& line : sounds) {
-        const QString clip = line.section(QLatin1Char(' '), 1);
+        const QString clip = line.section(QLatin1Char(' '), 1, 1); // "play S167 after 20 ms" sounds S167
         if (line.startsWith(QStringLiteral("play ")) && !now.contains(clip))
             now << clip;
         else if (line.startsWith(QStringLiteral("stop ")))
@@ -349,6 +349,8 @@ TEST_F(ExploreMusicTest, PlayAllHeldSoundsTheChordAndClearAllActsOnRelease) {
     ImageButton* play = panel().getPlayAllButton();
     QTest::mousePress(play, Qt::LeftButton);
     EXPECT_EQ(soundingNow(), lines({"S167", "S548"}));
+    EXPECT_EQ(sounds.mid(sounds.size() - 2), lines({"play S548", "play S167 after 20 ms"}))
+        << "strummed from the lowest string up";
     QTest::mouseRelease(play, Qt::LeftButton);
     EXPECT_EQ(soundingNow(), QStringList());
 

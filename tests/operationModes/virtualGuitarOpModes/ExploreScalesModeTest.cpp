@@ -259,7 +259,7 @@ TEST_F(ExploreScalesModeTest, MakeMeGuessNeverRepeatsAndTicksTheChosenType) {
 TEST_F(ExploreScalesModeTest, TheScaleMenuListsTheTypesInItsOrder) {
     QStringList labels;
     for (const QAction* menu : mode.getFrame()->menuBar()->actions()) {
-        if (menu->text() != QLatin1String("Scale"))
+        if (menu->text().remove(QLatin1Char('&')) != QLatin1String("Scale"))
             continue;
         for (const QAction* item : menu->menu()->actions())
             labels << (item->isSeparator() ? QStringLiteral("-") : item->text());

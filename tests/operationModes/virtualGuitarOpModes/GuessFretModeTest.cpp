@@ -233,7 +233,7 @@ TEST_F(GuessFretModeTest, WithNoWorkableQuestionNoneIsShownAndClicksAreIgnored) 
     EXPECT_EQ(quiz.getMaxProgress(), 6);
 }
 
-TEST_F(GuessFretModeTest, CompletedRunInTestModeRecordsOnePassWithKeyAndCounts) {
+TEST_F(GuessFretModeTest, CompletedRunRecordsOnePassInTestModeAndShowsItsCountsInEither) {
     quiz.createTestBlobs(100, 4);
     quiz.wereInTestMode = true;
     quiz.currentTestIndex = 1;
@@ -263,15 +263,27 @@ TEST_F(GuessFretModeTest, CompletedRunInTestModeRecordsOnePassWithKeyAndCounts) 
         EXPECT_EQ(quiz.getBlobAt(other).getTimesPassed(), 0);
     EXPECT_EQ(quiz.getTotalCorrectAnswers(), 0);
     EXPECT_EQ(quiz.getTotalWrongAnswers(), 0);
+    const GuessFretModePanel* row = quiz.getFrame()->getPanel();
+    EXPECT_EQ(row->getRunSummary(), QStringLiteral("6 right, 1 wrong"));
 
-    // Outside test mode a completed run still earns the victory sound, but no record.
+    // Outside test mode a completed run still earns the victory sound and its summary, but no record. The
+    // summary stays until the next question.
     quiz.wereInTestMode = false;
-    for (int i = 0; i < 6; ++i) {
+    next();
+    EXPECT_EQ(row->getRunSummary(), QString());
+    for (int i = 0; i < 2; ++i) {
+        answerWrong();
         next();
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            next();
+        EXPECT_EQ(row->getRunSummary(), QString());
         answerRight();
     }
     EXPECT_EQ(rig.log.filter(QStringLiteral("play victory")).size(), 2);
     EXPECT_EQ(quiz.getBlobAt(1).getTimesPassed(), 1);
+    EXPECT_EQ(row->getRunSummary(), QStringLiteral("6 right, 2 wrong"));
 }
 
 TEST_F(GuessFretModeTest, ShowLessonPlaysThePoolThenShowsTheSameQuestionAgain) {
@@ -367,7 +379,7 @@ TEST_F(GuessFretModeTest, ReturningToTheModeKeepsARunUnlessItWasComplete) {
     EXPECT_EQ(quiz.getProgress(), 0);
 }
 
-TEST_F(GuessFretModeTest, PlayAgainSoundsBothNotesTogetherOnlyOnTwoStrings) {
+TEST_F(GuessFretModeTest, PlayAgainStrumsBothNotesTogetherOnlyOnTwoStrings) {
     struct Case {
         const char* what;
         NoteOcc tonic;
@@ -377,8 +389,8 @@ TEST_F(GuessFretModeTest, PlayAgainSoundsBothNotesTogetherOnlyOnTwoStrings) {
         {"one string", noteOcc(Note::E, 4, 0),
          lines({"play S164", "pause 500", "stop S164", "play S165", "pause 500", "stop S165"})},
         {"two strings", noteOcc(Note::B, 3, 0),
-         lines({"play S259", "pause 500", "stop S259", "play S165", "pause 500", "stop S165", "play S259", "play S165",
-                "pause 750", "stop S259", "stop S165"})},
+         lines({"play S259", "pause 500", "stop S259", "play S165", "pause 500", "stop S165", "play S259",
+                "play S165 after 20 ms", "pause 750", "stop S259", "stop S165"})},
     };
     quiz.usingSpecificIntervals = true;
     for (const Case& c : cases) {

@@ -30,6 +30,7 @@
 namespace {
 
 using quiztest::QuizRig;
+using quiztest::strummedPair;
 
 constexpr int NAMES = IntervalMode::NAMES_TESTING;
 constexpr int NOTATION = IntervalMode::NOTATION_TESTING;
@@ -343,7 +344,7 @@ TEST(IntervalModeFlashTest, WrongAnswerFlashesRedForAQuarterSecondThenShowsTheRi
                          QStringLiteral("pause 500"),
                          stop + questionSound};
     if (rig.stringOf(tonic) != rig.stringOf(question)) {
-        expected << play + tonicSound << play + questionSound << QStringLiteral("pause 750") << stop + tonicSound
+        expected << strummedPair(tonicSound, questionSound) << QStringLiteral("pause 750") << stop + tonicSound
                  << stop + questionSound;
     }
     EXPECT_EQ(sounds, expected);

@@ -87,7 +87,7 @@ TEST_F(LearnNotesModeTest, MenusInOrderWithTheStartingChoicesTicked) {
     std::map<QString, QStringList> menus;
     QStringList checked;
     for (const QAction* entry : mode.getFrame()->menuBar()->actions()) {
-        menus[entry->text()] = labelsOf(entry->menu());
+        menus[entry->text().remove(QLatin1Char('&'))] = labelsOf(entry->menu());
         for (const QAction* item : entry->menu()->actions()) {
             if (item->isChecked())
                 checked << item->text();

@@ -97,7 +97,7 @@ protected:
     ProgramFolder folder;
 };
 
-TEST_F(QuizCanvasesTest, NoteNamesAreBuiltFromLetterOctaveDigitAndAccidental) {
+TEST_F(QuizCanvasesTest, NoteNamesAreBuiltFromLetterAccidentalAndOctaveDigit) {
     writeNotePictures();
     constexpr int C = NoteCanvas::nameStart, D = NoteCanvas::nameStart + 1, E = NoteCanvas::nameStart + 2;
     constexpr int digit = NoteCanvas::numberStart;
@@ -109,14 +109,14 @@ TEST_F(QuizCanvasesTest, NoteNamesAreBuiltFromLetterOctaveDigitAndAccidental) {
         bool canvasOff;
         std::map<int, QRect> pictures;
     };
-    // On the 60 x 28 canvas: the letter at (2, 2); the digit at (12, 6); the accidental 4 pixels after the
-    // digit, or right after the letter, centred in height.
+    // On the 60 x 28 canvas, as musicians write names (F#4): the letter at (2, 2); the accidental right after
+    // it, centred in height; the digit at y = 6, 2 pixels after the accidental or right after the letter.
     const Case cases[] = {
         {"C#4 with octave numbers",
          Note(Note::Cs, 4),
          true,
          false,
-         {{C, {2, 2, 10, 20}}, {digit + 4, {12, 6, 6, 12}}, {sharp, {22, 0, 8, 28}}}},
+         {{C, {2, 2, 10, 20}}, {sharp, {12, 0, 8, 28}}, {digit + 4, {22, 6, 6, 12}}}},
         {"C#4, octave numbers off in the preferences",
          Note(Note::Cs, 4),
          false,
@@ -132,7 +132,7 @@ TEST_F(QuizCanvasesTest, NoteNamesAreBuiltFromLetterOctaveDigitAndAccidental) {
          Note(Note::Dff, 3),
          true,
          false,
-         {{D, {2, 2, 10, 20}}, {digit + 3, {12, 6, 6, 12}}, {doubleFlat, {22, 2, 13, 24}}}},
+         {{D, {2, 2, 10, 20}}, {doubleFlat, {12, 2, 13, 24}}, {digit + 3, {27, 6, 6, 12}}}},
         {"E2 shows no natural sign", Note(Note::E, 2), true, false, {{E, {2, 2, 10, 20}}, {digit + 2, {12, 6, 6, 12}}}},
     };
     for (const Case& c : cases) {

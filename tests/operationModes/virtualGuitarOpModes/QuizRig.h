@@ -2,6 +2,7 @@
 // clock whose pauses take no time, and the controller's road from the instruments to the mode under test.
 #pragma once
 
+#include "global/CommandText.h"
 #include "noteZone/RecordingDrawing.h"
 #include "noteZone/staff/SheetTestSupport.h"
 #include "operationModes/Mode.h"
@@ -74,22 +75,24 @@ private:
 
 /// True for the menus every mode window has.
 inline bool isCommonMenu(const QAction* menu) {
-    return menu->text() == QLatin1String("File") || menu->text() == QLatin1String("Mode");
+    const QString title = commandText(menu);
+    return title == QLatin1String("File") || title == QLatin1String("Mode") || title == QLatin1String("Help");
 }
 
 /// The menus of a bar, one line each: "Position: Open Position, Position V, -, Show Position"; the File and Mode
-/// menus by title only.
+/// menus by title only, the Help menu every window ends with left out.
 inline QStringList menuTexts(const QMenuBar* bar) {
     QStringList menus;
     for (const QAction* menu : bar->actions()) {
         if (isCommonMenu(menu)) {
-            menus << menu->text();
+            if (commandText(menu) != QLatin1String("Help"))
+                menus << commandText(menu);
             continue;
         }
         QStringList items;
         for (const QAction* item : menu->menu()->actions())
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        menus << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+        menus << menu->text().remove(QLatin1Char('&')) + QStringLiteral(": ") + items.join(QStringLiteral(", "));
     }
     return menus;
 }
@@ -109,6 +112,15 @@ inline QStringList itemsOf(const QMenuBar* bar, bool greyed = false) {
 }
 
 /// The open strings' pitches, string 0 (first, highest) to 5, in standard tuning.
+/// How two notes sounded together are logged: strummed from the lower string up, the second 20 ms later. A sample's
+/// name is "S" + (string + 1) + pitch, so the larger string number is the lower string.
+inline QStringList strummedPair(const QString& first, const QString& second) {
+    const bool firstLower = first.at(1) > second.at(1);
+    const QString& low = firstLower ? first : second;
+    const QString& high = firstLower ? second : first;
+    return {QStringLiteral("play ") + low, QStringLiteral("play %1 after 20 ms").arg(high)};
+}
+
 inline constexpr std::array<int, 6> openAn{64, 59, 55, 50, 45, 40};
 
 /// The fretboard and the staff with one log for the fretboard's drawing, its sounds and every pause, so a test

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -127,6 +128,8 @@ QStringList rowParts(GuessFretModePanel& row) {
             names << QStringLiteral("bar");
         else if (qobject_cast<NameCanvas*>(part))
             names << QStringLiteral("done");
+        else if (qobject_cast<QLabel*>(part))
+            names << QStringLiteral("summary");
         else
             names << QStringLiteral("?");
     }
@@ -143,15 +146,15 @@ TEST_F(QuizWindowsTest, EachKindOfQuizGetsItsButtonRow) {
     };
     const Case cases[] = {
         {"Learn Notes: no flags", LEARN_NOTES, Flags::None, true, false, true,
-         texts({"more info", "show lesson", "play again", "note", "bar", "done"})},
+         texts({"more info", "show lesson", "play again", "note", "bar", "done", "summary"})},
         {"Relative Pitch: one flag", LEARN_NOTES, Flags::One, false, false, true,
-         texts({"more info", "play again", "note", "bar", "done"})},
+         texts({"more info", "play again", "note", "bar", "done", "summary"})},
         {"interval modes: two flags", INTERVALS, Flags::Two, false, true, true,
-         texts({"more info", "play again", "bar", "done", "next"})},
+         texts({"more info", "play again", "bar", "done", "summary", "next"})},
         {"Play Tunes Anywhere: three flags", LEARN_NOTES, Flags::Three, false, false, false,
-         texts({"more info", "note", "bar", "done"})},
+         texts({"more info", "note", "bar", "done", "summary"})},
         {"every button with the interval panel", INTERVALS, Flags::Three, true, true, true,
-         texts({"more info", "show lesson", "play again", "bar", "done", "next"})},
+         texts({"more info", "show lesson", "play again", "bar", "done", "summary", "next"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,7 +502,8 @@ TEST_F(QuizWindowsTest, ButtonsWhosePicturesDoNotLoadAreLeftOut) {
         SCOPED_TRACE(useIntervals ? "intervals" : "Learn Notes");
         auto frame = make(LEARN_NOTES, Flags::Three, true, useIntervals, true);
         GuessFretModePanel& row = *frame->getPanel();
-        EXPECT_EQ(rowParts(row), useIntervals ? texts({"bar", "done"}) : texts({"note", "bar", "done"}));
+        EXPECT_EQ(rowParts(row),
+                  useIntervals ? texts({"bar", "done", "summary"}) : texts({"note", "bar", "done", "summary"}));
         EXPECT_FALSE(frame->getMoreInfo());
         frame->setMoreInfo(true);
         frame->disableNext();

@@ -20,6 +20,7 @@
 namespace {
 
 using quiztest::QuizRig;
+using quiztest::strummedPair;
 
 class RelativePitchModeTest : public ::testing::Test {
 protected:
@@ -129,8 +130,8 @@ TEST_F(RelativePitchModeTest, PairOnOneStringOrOnTwoIsSoundedShownAndAnswered) {
         QStringList expected{QStringLiteral("play ") + ts, QStringLiteral("pause 500"), QStringLiteral("stop ") + ts,
                              QStringLiteral("play ") + qs, QStringLiteral("pause 500"), QStringLiteral("stop ") + qs};
         if (!c.oneString)
-            expected << QStringLiteral("play ") + ts << QStringLiteral("play ") + qs << QStringLiteral("pause 750")
-                     << QStringLiteral("stop ") + ts << QStringLiteral("stop ") + qs;
+            expected << strummedPair(ts, qs) << QStringLiteral("pause 750") << QStringLiteral("stop ") + ts
+                     << QStringLiteral("stop ") + qs;
         const QStringList sounds = rig.log.filter(QRegularExpression(QStringLiteral("^(play|stop|pause) ")));
         EXPECT_EQ(sounds.mid(sounds.size() - expected.size()), expected);
 

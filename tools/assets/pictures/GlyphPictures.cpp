@@ -22,20 +22,22 @@ const std::vector<GlyphPictures::Glyph>& GlyphPictures::glyphs() {
     // Rows are counted from the box's top: -yoff is the drawing point's row. The clef is drawn at the bottom line,
     // so its curl, on the second line, is 8 rows higher.
     static const std::vector<Glyph> table = {
-        {35, "accidentals.sharp", 8, 28, 0, -14, "s32a/S32a35.gif", 14, false},
-        {38, "clefs.G", 22, 62, 0, -48, "s32a/S32a38.gif", 40, false},
-        {98, "accidentals.flat", 7, 24, 0, -18, "s32a/S32a98.gif", 18, false},
-        {110, "accidentals.natural", 6, 26, 0, -14, "s32a/S32a110.gif", 14, false},
-        {119, "noteheads.s0", 14, 9, 0, -4, "s32a/S32a119Spec.gif", 4, true},
-        {186, "accidentals.flatflat", 13, 24, 0, -18, "s32a/S32a186.gif", 18, false},
-        {220, "accidentals.doublesharp", 11, 11, -1, -6, "s32a/S32a220.gif", 6, false},
-        {225, "noteheads.s0harmonic", 11, 12, 0, -6, "s32a/S32a225.gif", 6, true},
+        {35, "accidentals.sharp", 8, 28, 0, -14, "s32a/S32a35.gif", 14, false, EM_PIXELS},
+        {38, "clefs.G", 22, 62, 0, -48, "s32a/S32a38.gif", 40, false, EM_PIXELS},
+        {98, "accidentals.flat", 7, 24, 0, -18, "s32a/S32a98.gif", 18, false, EM_PIXELS},
+        {110, "accidentals.natural", 6, 26, 0, -14, "s32a/S32a110.gif", 14, false, EM_PIXELS},
+        {119, "noteheads.s0", 14, 9, 0, -4, "s32a/S32a119Spec.gif", 4, true, EM_PIXELS},
+        {186, "accidentals.flatflat", 13, 24, 0, -18, "s32a/S32a186.gif", 18, false, EM_PIXELS},
+        {220, "accidentals.doublesharp", 11, 11, -1, -6, "s32a/S32a220.gif", 6, false, EM_PIXELS},
+        {225, "noteheads.s0harmonic", 11, 12, 0, -6, "s32a/S32a225.gif", 6, true, EM_PIXELS},
+        // The octave-lower clef's 8, under the clef's foot: its baseline on row 10, 25 rows below the bottom line.
+        {240, "eight", 9, 12, 6, 15, "s32a/S32a240.gif", 10, false, 20.0},
     };
     return table;
 }
 
 QImage GlyphPictures::render(const Glyph& glyph) const {
-    QPainterPath outline = m_font.outline(glyph.fontName, EM_PIXELS);
+    QPainterPath outline = m_font.outline(glyph.fontName, glyph.emPixels);
     const QRectF ink = outline.boundingRect();
 
     // Centred across the box; a glyph wider than its box by more than a pixel (Emmentaler's whole note is broader

@@ -10,7 +10,8 @@ namespace pictureAssets {
 
 class MusicFont;
 
-/// The eight glyph pictures of the staff's 32-point music font, rendered from LilyPond's Emmentaler (SIL OFL 1.1)
+/// The glyph pictures of the staff's 32-point music font (and the small "8" the staff writes under the
+/// octave-lower treble clef), rendered from LilyPond's Emmentaler (SIL OFL 1.1)
 /// at one scale: 32 pixels to the em, so a staff space is 8 pixels, as the staff draws its lines. Each picture is
 /// exactly its glyph's box, with the glyph's reference point where the box's offsets put the drawing point: the
 /// centre of a sharp, natural, double sharp or note head on the drawing point's row, a flat's bowl there, and the
@@ -28,6 +29,7 @@ public:
         const char* file; // below images/
         int referenceRow; // where the font's origin goes, counted down from the box's top
         bool head;        // coloured through its hole
+        double emPixels;  // the font's size: 32 for the staff's symbols, smaller for the clef's little 8
     };
 
     explicit GlyphPictures(const MusicFont& font) : m_font(font) {}

@@ -64,7 +64,8 @@ NeckGeometry::Line NeckGeometry::fitLine(const std::vector<double>& xs, const st
 }
 
 double NeckGeometry::stringThickness(int string, double x) const {
-    static constexpr double DIAMETER[STRING_COUNT] = {1.25, 1.6, 2.2, 2.75, 3.3, 3.9};
+    // Nylon trebles are thicker than steel ones; the third is the thickest of them, as thick as the fourth.
+    static constexpr double DIAMETER[STRING_COUNT] = {1.6, 1.85, 2.3, 2.3, 2.85, 3.45};
     return DIAMETER[string] * (1.0 + 0.22 * std::clamp(x, 0.0, 1000.0) / REFERENCE_WIDTH);
 }
 

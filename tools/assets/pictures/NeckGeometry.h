@@ -22,7 +22,7 @@ public:
 
     /// The string's diameter in pixels at x: thicker toward the bass and toward the camera (the body end).
     double stringThickness(int string, double x) const;
-    static bool isWound(int string) { return string >= 2; }
+    static bool isWound(int string) { return string >= 3; }
 
     /// The x of fret wire `fret` (1..LAST_FRET; 0 is the nut's centre line) at height y.
     double wireX(int fret, double y) const;

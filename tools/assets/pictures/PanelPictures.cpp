@@ -38,6 +38,7 @@ std::vector<std::pair<QString, QImage>> PanelPictures::all() const {
     };
     // Buttons: their sizes in the windows, less the bevel.
     add("modes/MoreLess.gif", button(134 - BEVEL, 28 - BEVEL, QStringLiteral("More Info"), Sign::Info));
+    add("modes/LessInfo.gif", button(134 - BEVEL, 28 - BEVEL, QStringLiteral("Less Info"), Sign::Info));
     add("modes/PlayAll.gif", button(80 - BEVEL, 28 - BEVEL, QStringLiteral("Play All"), Sign::Play));
     add("modes/ClearAll.gif", button(80 - BEVEL, 28 - BEVEL, QStringLiteral("Clear All"), Sign::Clear));
     add("modes/PlayChord.gif", button(90 - BEVEL, 28 - BEVEL, QStringLiteral("Play Chord"), Sign::Play));

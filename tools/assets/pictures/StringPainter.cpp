@@ -81,14 +81,15 @@ Shade StringPainter::surfaceOf(int string, double x, double y, double across) co
     // The room reflected along the string makes its shine come and go.
     const double glint = std::pow(facing, 6.0) * (0.75 + 0.25 * m_shine.at(x * 0.02, string * 7.0));
     if (!NeckGeometry::isWound(string)) {
-        const Shade steel{150, 154, 160};
-        return steel * diffuse + Shade{255, 255, 255} * (0.75 * glint);
+        // Clear nylon: a pale, slightly warm body with a soft sheen rather than a metal glint.
+        const Shade nylon{222, 214, 196};
+        return nylon * (0.8 + 0.2 * facing) + Shade{255, 255, 250} * (0.35 * glint);
     }
-    // Bronze windings: each turn a small bright ridge, the gaps between turns dark.
+    // Silver-plated windings: each turn a small bright ridge, the gaps between turns dark.
     const double turn = (x + 0.45 * (y - m_neck.stringY(string, x))) / WINDING_PITCH;
     const double ridge = 0.5 + 0.5 * std::cos(2 * M_PI * turn);
-    const Shade bronze{168, 136, 98};
-    return bronze * (diffuse * (0.76 + 0.24 * ridge)) + Shade{255, 236, 200} * (0.5 * glint * (0.55 + 0.45 * ridge));
+    const Shade silver{176, 178, 184};
+    return silver * (diffuse * (0.72 + 0.28 * ridge)) + Shade{255, 255, 255} * (0.5 * glint * (0.55 + 0.45 * ridge));
 }
 
 } // namespace pictureAssets

@@ -10,7 +10,7 @@ namespace pictureAssets {
 
 class NeckGeometry;
 
-/// Paints the strings along their centre lines: plain steel for the first two, bronze-wound for the others, each a
+/// Paints the strings along their centre lines: plain nylon for the first three, silver-wound for the others, each a
 /// lit cylinder whose brightest line is its centre line (so the string's middle is where the program expects it),
 /// and below each its soft shadow on the board. Coverage is computed from 8 sample rows per pixel.
 class StringPainter {

@@ -92,11 +92,13 @@ int QuizRun::chooseTonicAt(const QuestionPool& pool, const Note& question, const
 
 void QuizRun::scoreRight(bool counted) {
     ++progress;
+    ++runCounts.right;
     if (counted)
         ++counts.right;
 }
 
 void QuizRun::scoreWrong(bool counted) {
+    ++runCounts.wrong;
     if (counted)
         ++counts.wrong;
 }
@@ -121,10 +123,12 @@ bool QuizRun::restartIfComplete() {
     if (progress < maxProgress)
         return false;
     progress = 0;
+    runCounts = {};
     return true;
 }
 
 void QuizRun::restart() {
     progress = 0;
     counts = {};
+    runCounts = {};
 }

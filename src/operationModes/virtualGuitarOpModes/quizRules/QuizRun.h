@@ -10,8 +10,9 @@ class Note;
 class QuestionPool;
 
 /// The rules of a quiz run, apart from how a question is shown or heard: the run's length, the random choice of
-/// each question note and tonic without repeating the last pitch, and the score. Answers are counted only in
-/// test mode (a recorded quiz); progress only grows, until a complete run starts again from empty.
+/// each question note and tonic without repeating the last pitch, and the score. Every answer counts towards the
+/// run's summary ("20 right, 3 wrong"); only answers in test mode (a recorded quiz) count towards the record.
+/// Progress only grows, until a complete run starts again from empty.
 class QuizRun {
 public:
     /// A run asks `testLength` questions per pool entry, within these bounds.
@@ -20,7 +21,7 @@ public:
     /// Repeat avoidance gives up after this many steps, so a pool of one pitch repeats rather than hangs.
     static constexpr int MAX_REPEAT_STEPS = 10;
 
-    /// Answer counts of a run in test mode.
+    /// Answer counts of a run.
     struct Counts {
         int right = 0;
         int wrong = 0;
@@ -48,9 +49,9 @@ public:
     /// of them (a minor third, not the augmented second of the same size). -1 when no entry lies at any size.
     int chooseTonicAt(const QuestionPool& pool, const Note& question, const std::vector<Interval>& intervals);
 
-    /// A right answer advances the run; `counted` (test mode) also counts it.
+    /// A right answer advances the run; `counted` (test mode) also counts it for the record.
     void scoreRight(bool counted);
-    /// A wrong answer never sets the run back; `counted` (test mode) counts it.
+    /// A wrong answer never sets the run back; `counted` (test mode) counts it for the record.
     void scoreWrong(bool counted);
     /// In a quiz that asks each question once, a wrong answer moves the run on as well.
     void scoreWrongAndMoveOn(bool counted);
@@ -59,6 +60,8 @@ public:
     bool isComplete() const { return progress == maxProgress; }
     /// The counts a completed run records; they start again from zero.
     Counts takeCounts();
+    /// Every answer of the run so far, in test mode or not; kept until the next run starts.
+    Counts getRunCounts() const { return runCounts; }
     /// Before the next question after a complete run: the run starts again from empty. True when it did.
     bool restartIfComplete();
     /// A fresh run: progress and counts back to zero.
@@ -78,4 +81,5 @@ private:
     int progress = 0;
     int maxProgress = 1;
     Counts counts;
+    Counts runCounts;
 };

@@ -159,7 +159,7 @@ TEST(QuizRunTest, TonicByIntervalPrefersTheSpellingAskedFor) {
     EXPECT_EQ(run.getLastAn(), last);
 }
 
-TEST(QuizRunTest, ScoreAdvancesOnRightAnswersAndCountsOnlyInTestMode) {
+TEST(QuizRunTest, ScoreAdvancesOnRightAnswersAndCountsForTheRecordOnlyInTestMode) {
     QuizRun run(1);
     run.setLength(2, 3);
     ASSERT_EQ(run.getMaxProgress(), 6);
@@ -171,6 +171,8 @@ TEST(QuizRunTest, ScoreAdvancesOnRightAnswersAndCountsOnlyInTestMode) {
     EXPECT_EQ(run.getProgress(), 2);
     EXPECT_EQ(run.getTotalCorrectAnswers(), 1);
     EXPECT_EQ(run.getTotalWrongAnswers(), 1);
+    EXPECT_EQ(run.getRunCounts().right, 2) << "the run's summary counts every answer";
+    EXPECT_EQ(run.getRunCounts().wrong, 2);
     EXPECT_FALSE(run.restartIfComplete());
     EXPECT_EQ(run.getProgress(), 2);
 
@@ -184,10 +186,14 @@ TEST(QuizRunTest, ScoreAdvancesOnRightAnswersAndCountsOnlyInTestMode) {
     EXPECT_EQ(counts.wrong, 1);
     EXPECT_EQ(run.getTotalCorrectAnswers(), 0);
     EXPECT_EQ(run.getTotalWrongAnswers(), 0);
-    EXPECT_EQ(run.getProgress(), 6); // full until the next question
+    EXPECT_EQ(run.getProgress(), 6);        // full until the next question
+    EXPECT_EQ(run.getRunCounts().right, 6); // and the summary with it
+    EXPECT_EQ(run.getRunCounts().wrong, 2);
 
     EXPECT_TRUE(run.restartIfComplete());
     EXPECT_EQ(run.getProgress(), 0);
+    EXPECT_EQ(run.getRunCounts().right, 0);
+    EXPECT_EQ(run.getRunCounts().wrong, 0);
 
     run.scoreRight(true);
     run.scoreWrong(true);
@@ -195,6 +201,7 @@ TEST(QuizRunTest, ScoreAdvancesOnRightAnswersAndCountsOnlyInTestMode) {
     EXPECT_EQ(run.getProgress(), 0);
     EXPECT_EQ(run.getTotalCorrectAnswers(), 0);
     EXPECT_EQ(run.getTotalWrongAnswers(), 0);
+    EXPECT_EQ(run.getRunCounts().right + run.getRunCounts().wrong, 0);
 }
 
 } // namespace
