@@ -24,7 +24,7 @@ void mouseMoveToMarker(benchmark::State& state) {
     MarkerFollower mode;
     CountingDrawing* drawing = nullptr;
     VirtualGuitar guitar(mode, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
+                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF,
                          [&drawing](VirtualGuitar&, int, int, int) {
                              auto made = std::make_unique<CountingDrawing>();
                              drawing = made.get();

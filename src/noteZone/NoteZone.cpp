@@ -30,7 +30,7 @@ void NoteZone::playNoteOcc(NoteOcc*) {}
 void NoteZone::stopNoteOcc(NoteOcc*) {}
 void NoteZone::initAll(std::span<NoteOcc* const>, NoteOcc*) {}
 void NoteZone::clearAll() {}
-void NoteZone::lockNotes(int) {}
+void NoteZone::lockNotes(InputType) {}
 void NoteZone::unlockNotes() {}
 
 std::optional<QPoint> NoteZone::getTheLocation() {

@@ -91,8 +91,8 @@ public:
     RecordingParts(CallLog& callLog, QSize screenSize) : log(callLog), screen(screenSize) {}
 
     QSize screenSize() override { return screen; }
-    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain&, int width, int height, int handed) override {
-        log.add(QStringLiteral("make fretboard %1x%2 hand %3").arg(width).arg(height).arg(handed));
+    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain&, int width, int height, Hand handed) override {
+        log.add(QStringLiteral("make fretboard %1x%2 hand %3").arg(width).arg(height).arg(static_cast<int>(handed)));
         return withFretboard ? std::make_unique<RecordingFretboard>(log) : nullptr;
     }
     std::unique_ptr<ControlledStaff> makeStaff(StrumvalenMain&) override {

@@ -126,7 +126,7 @@ protected:
         drawing(g);
     }
 
-    static NotationNoteOcc noteOf(int fn, int octave, int type = NoteOcc::REGULAR) {
+    static NotationNoteOcc noteOf(int fn, int octave, InputType type = NoteOcc::REGULAR) {
         const Note note(fn, octave);
         return NotationNoteOcc(NoteOcc(note, 0, type, false), note.getSP());
     }
@@ -170,7 +170,8 @@ TEST_F(NotationDrawingTest, WidthsComeFromTheGlyphBoxes) {
     }
 
     struct NoteCase {
-        int fn, type;
+        int fn;
+        InputType type;
         bool countNote, countAcc;
         int width;
     };
@@ -182,7 +183,7 @@ TEST_F(NotationDrawingTest, WidthsComeFromTheGlyphBoxes) {
         {Note::Css, NoteOcc::HARMONIC, true, true, 22}, {Note::Cs, NoteOcc::REGULAR, false, false, 0},
     };
     for (const NoteCase& n : notes) {
-        SCOPED_TRACE(Note(n.fn).toString() + " type " + std::to_string(n.type));
+        SCOPED_TRACE(Note(n.fn).toString() + " type " + std::to_string(indexOf(n.type)));
         EXPECT_EQ(imp->getWidth(noteOf(n.fn, 4, n.type), n.countNote, n.countAcc), n.width);
     }
     NotationNoteOcc half = noteOf(Note::C, 4);
@@ -192,7 +193,7 @@ TEST_F(NotationDrawingTest, WidthsComeFromTheGlyphBoxes) {
 
 TEST(NotationGlyphChoiceTest, HeadsFollowTypeAndExactDurationAndSignsFollowTheAccidentals) {
     struct HeadCase {
-        int type;
+        InputType type;
         float duration;
         int code;
     };
@@ -205,11 +206,11 @@ TEST(NotationGlyphChoiceTest, HeadsFollowTypeAndExactDurationAndSignsFollowTheAc
         {NoteOcc::HARMONIC, 1.0f, GifDrawingImp::HARMONIC_WHOLE_NOTE},
         {NoteOcc::HARMONIC, 0.0f, GifDrawingImp::HARMONIC_WHOLE_NOTE},
         {NoteOcc::HARMONIC, 0.5f, GifDrawingImp::HARMONIC_QUARTER_NOTE},
-        {2, 0.5f, GifDrawingImp::WHOLE_NOTE},
-        {-1, 0.0f, GifDrawingImp::WHOLE_NOTE},
+        {static_cast<InputType>(2), 0.5f, GifDrawingImp::WHOLE_NOTE},
+        {static_cast<InputType>(-1), 0.0f, GifDrawingImp::WHOLE_NOTE},
     };
     for (const HeadCase& h : heads) {
-        SCOPED_TRACE("type " + std::to_string(h.type) + " duration " + std::to_string(h.duration));
+        SCOPED_TRACE("type " + std::to_string(indexOf(h.type)) + " duration " + std::to_string(h.duration));
         NoteOcc note(Note(Note::E, 3), 0, h.type, false);
         note.setDuration(h.duration);
         EXPECT_EQ(GifDrawingImp::getNoteNum(note), h.code);
