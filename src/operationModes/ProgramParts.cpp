@@ -16,10 +16,12 @@
 #include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorMode.h"
 #include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
+#include "operationModes/virtualGuitarOpModes/ExploreScalesMode.h"
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnHarmonicsMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 #include "operationModes/virtualGuitarOpModes/PerfectPitchMode.h"
+#include "operationModes/virtualGuitarOpModes/PlayTunesAnywhereMode.h"
 #include "operationModes/virtualGuitarOpModes/RelativePitchMode.h"
 
 #include <QGuiApplication>
@@ -48,6 +50,8 @@ const std::map<QString, ModeFactory>& modeFactories() {
         {QString(CommandLabels::MODES[Mode::INTERVAL_NOTATION_ID]), &IntervalMode::create},
         {QString(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]), &IntervalMode::create},
         {QString(CommandLabels::MODES[Mode::INTERVAL_EAR_TRAINING_ID]), &IntervalMode::create},
+        {QString(CommandLabels::MODES[Mode::EXPLORE_SCALES_ID]), &ExploreScalesMode::create},
+        {QString(CommandLabels::MODES[Mode::PLAY_TUNES_ANYWHERE_ID]), &PlayTunesAnywhereMode::create},
     };
     return factories;
 }

@@ -1,5 +1,6 @@
 #include "endToEnd/RunningProgram.h"
 
+#include "admin/dialogs/UserDialogs.h"
 #include "endToEnd/XInput.h"
 #include "global/AppClass.h"
 #include "global/sound/SoundEngine.h"
@@ -49,8 +50,10 @@ bool isShown(QWidget* window) {
 
 } // namespace
 
-RunningProgram::RunningProgram(const QString& programFolder, bool recordSound)
+RunningProgram::RunningProgram(const QString& programFolder, bool recordSound, bool students)
     : soundFile(prepareEnvironment(folder, programFolder, recordSound)), main(std::make_unique<ProgramParts>()) {
+    if (students)
+        main.setUserDialogs(std::make_unique<UserDialogs>(main));
     main.go();
 }
 

@@ -24,9 +24,10 @@ class VirtualGuitar;
 class RunningProgram {
 public:
     /// The program on `programFolder` (the built program's folder unless given); its sound is kept for
-    /// `recording` unless `recordSound` is false.
+    /// `recording` unless `recordSound` is false. With `students`, it has its students' dialogs as the shipped
+    /// program has, so it starts with the log-on dialog.
     explicit RunningProgram(const QString& programFolder = qEnvironmentVariable("STRUMVALEN_TEST_DATA"),
-                            bool recordSound = true);
+                            bool recordSound = true, bool students = false);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

@@ -20,7 +20,7 @@ ChangePassword::ChangePassword(StrumvalenMain& control, Mode& mode, QString curr
                        {QStringLiteral("New Password:"), fresh},
                        {QStringLiteral("Again Password:"), again}},
                       QString(), QStringLiteral("OK"), QStringLiteral("Cancel"), &ChangePassword::doCheck);
-    setFixedSize(333, 207);
+    setFixedSize(sizeHint().expandedTo(QSize(333, 207))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 }
 

@@ -18,15 +18,14 @@ public:
     /// A field that echoes "*" for each character typed, whatever the style.
     static QLineEdit* passwordField(QWidget* owner);
 
-    /// Lays `rows` out on `dialog` with `note` (none when empty) and the two buttons. Enter in any field and
-    /// the accepting button both run `accept`; the other button rejects the dialog.
+    /// Lays `rows` out on `dialog` with `note` (none when empty) and the two buttons. The accepting button runs
+    /// `accept` and is the dialog's default, so Enter in any field presses it (once: the fields themselves are
+    /// not connected, or Enter would run the check twice); the other button rejects the dialog.
     template <typename Dialog>
     static void layOut(Dialog* dialog, Rows rows, const QString& note, const QString& acceptText,
                        const QString& closeText, void (Dialog::*accept)()) {
         QPushButton* ok = layOutRows(dialog, rows, note, acceptText, closeText);
         QObject::connect(ok, &QPushButton::clicked, dialog, accept);
-        for (const auto& row : rows)
-            QObject::connect(row.second, &QLineEdit::returnPressed, dialog, accept);
     }
 
 private:

@@ -20,7 +20,7 @@ NewUserDialog::NewUserDialog(StrumvalenMain& control, Mode& mode)
                        {QStringLiteral("Again Password:"), again}},
                       QStringLiteral("Passwords are optional"), QStringLiteral("OK"), QStringLiteral("Done"),
                       &NewUserDialog::doCheck);
-    setFixedSize(333, 207);
+    setFixedSize(sizeHint().expandedTo(QSize(333, 207))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 }
 
@@ -37,8 +37,10 @@ void NewUserDialog::doCheck() {
 
 void NewUserDialog::createAndLogOn() {
     Enigma& en = vm.getEnigma();
-    if (vm.isUserLoggedOn())
-        vm.saveSessionInfo(); // the student who was working keeps what he did
+    // The student who was working keeps what he did: when it cannot be written he stays logged on (he has
+    // been told), rather than lose it to the new student's profile.
+    if (vm.isUserLoggedOn() && !vm.saveSessionInfo())
+        return;
 
     // The password goes into the very write that creates the profile, and the profile exists before the
     // list names it: no student is ever listed without the password he chose.

@@ -15,7 +15,7 @@ PasswordDialog::PasswordDialog(StrumvalenMain& control, Mode& mode, QString user
     setWindowTitle(QStringLiteral("Password"));
     FieldForm::layOut(this, {{QStringLiteral("Password:"), field}}, QString(), QStringLiteral("OK"),
                       QStringLiteral("Done"), &PasswordDialog::doCheck);
-    setFixedSize(272, 132);
+    setFixedSize(sizeHint().expandedTo(QSize(272, 132))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 }
 

@@ -24,6 +24,7 @@ struct Row {
     int pref;
 };
 
+// The choices of a row share one height, so their texts line up with each other and with the row's label.
 const std::array<Row, 4> ROWS{{
     {"Remember Window Locations",
      {37, 19, 205, 26},
@@ -32,8 +33,8 @@ const std::array<Row, 4> ROWS{{
      "No",
      {322, 19, 49, 27},
      Enigma::PREF_SAVE_WINDOW},
-    {"Hand Preference", {116, 49, 124, 25}, "Right", {254, 49, 68, 24}, "Left", {322, 49, 59, 20}, Enigma::PREF_HAND},
-    {"Sound", {180, 79, 58, 23}, "On", {254, 79, 46, 22}, "Off", {322, 79, 52, 24}, Enigma::PREF_SOUND},
+    {"Hand Preference", {116, 49, 124, 25}, "Right", {254, 49, 68, 24}, "Left", {322, 49, 59, 24}, Enigma::PREF_HAND},
+    {"Sound", {180, 79, 58, 23}, "On", {254, 79, 46, 24}, "Off", {322, 79, 52, 24}, Enigma::PREF_SOUND},
     {"Show Octave in Note Names",
      {37, 109, 205, 26},
      "Yes",

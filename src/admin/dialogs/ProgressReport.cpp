@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 ProgressReport::ProgressReport(StrumvalenMain& control, Mode& mode, QString currUserFile)
@@ -110,15 +109,19 @@ void ProgressReport::saveAsPdf() {
 }
 
 void ProgressReport::mailProgram() {
+    // Every character of the subject and the report is percent-encoded here: a query item given to the link as
+    // it stands would read the report's "(%95)" as an escaped byte.
+    const auto item = [](const char* key, const QString& value) {
+        return QByteArray(key) + '=' + QUrl::toPercentEncoding(value);
+    };
+    // Mail programs take CR LF as the line end of a mailto body.
+    const QString body = QString(progressText).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QUrl link;
     link.setScheme(QStringLiteral("mailto"));
     link.setPath(vm.getEnigma().getCachedIEmail(), QUrl::DecodedMode);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(ReportMailer::SUBJECT));
-    // Mail programs take CR LF as the line end of a mailto body.
-    query.addQueryItem(QStringLiteral("body"),
-                       QString(progressText).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-    link.setQuery(query);
+    link.setQuery(
+        QString::fromLatin1(item("subject", QString::fromLatin1(ReportMailer::SUBJECT)) + '&' + item("body", body)),
+        QUrl::StrictMode);
     if (!QDesktopServices::openUrl(link))
         tell(QStringLiteral("No mail program could be opened on this computer."));
 }

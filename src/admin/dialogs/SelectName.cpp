@@ -36,7 +36,7 @@ SelectName::SelectName(StrumvalenMain& control, Mode& mode)
     connect(ok, &QPushButton::clicked, this, &SelectName::tryUser);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list, &QListWidget::itemDoubleClicked, this, &SelectName::tryUser);
-    setFixedSize(278, 380);
+    setFixedSize(sizeHint().expandedTo(QSize(278, 380))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 
     vm.allowProcessing(); // from now on note events reach the modes
@@ -62,8 +62,10 @@ void SelectName::tryUser() {
         AttentionDialog::tell(parent.padre, QStringLiteral("You are already logged in!"));
         return;
     }
-    if (vm.isUserLoggedOn())
-        vm.saveSessionInfo();
+    // A student whose work could not be written stays logged on, so what he did is not dropped with his
+    // profile; he has been told and can try again.
+    if (vm.isUserLoggedOn() && !vm.saveSessionInfo())
+        return;
 
     // The chosen profile is read beside the store: the store keeps the current student's profile until the
     // new one is read whole and the log-on is complete.

@@ -30,12 +30,13 @@ SetupEmail::SetupEmail(StrumvalenMain& control, Mode& mode, QString currUserFile
     int line = 0;
     for (const auto& [label, field] : rows) {
         grid->addWidget(new QLabel(QString::fromLatin1(label), this), line, 0);
-        grid->addWidget(field, line++, 1);
-        connect(field, &QLineEdit::returnPressed, this, &SetupEmail::okPressed);
+        grid->addWidget(field, line++, 1); // Enter in a field presses the default "OK"
     }
-    grid->addWidget(new QLabel(QStringLiteral("Example Inputs:"), this), line++, 0);
-    const char* examples[] = {"jsmith@myschool.edu", "mrjones@myschool.edu", "myschool.edu",
-                              "mail.myschool.edu (or mail.myschool.edu:587)"};
+    // The heading stands beside the first example; the server's example takes two lines, as the field takes a
+    // host name alone or with its port, and one line would not fit beside the labels.
+    grid->addWidget(new QLabel(QStringLiteral("Example Inputs:"), this), line, 0);
+    const char* examples[] = {"jsmith@myschool.edu", "mrjones@myschool.edu", "myschool.edu", "mail.myschool.edu",
+                              "(or mail.myschool.edu:587)"};
     for (const char* example : examples)
         grid->addWidget(new QLabel(QString::fromLatin1(example), this), line++, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -45,7 +46,7 @@ SetupEmail::SetupEmail(StrumvalenMain& control, Mode& mode, QString currUserFile
     grid->addWidget(cancel, line, 1);
     connect(ok, &QPushButton::clicked, this, &SetupEmail::okPressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(457, 305);
+    setFixedSize(sizeHint().expandedTo(QSize(457, 305))); // larger only when the fonts need more room
     CentredDialog::centre(this);
 }
 

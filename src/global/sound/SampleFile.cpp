@@ -68,6 +68,7 @@ std::vector<std::uint8_t> readCodes(SNDFILE* file) {
     sf_count_t got = 0;
     while ((got = sf_read_raw(file, block.data(), BLOCK)) > 0)
         codes.insert(codes.end(), block.begin(), block.begin() + got);
+    codes.shrink_to_fit(); // kept for the whole run: growing by blocks left up to a fifth of it unused
     return codes;
 }
 
@@ -78,6 +79,7 @@ std::vector<float> readFloats(SNDFILE* file, int channels) {
     sf_count_t got = 0;
     while ((got = sf_readf_float(file, block.data(), BLOCK_FRAMES)) > 0)
         data.insert(data.end(), block.begin(), block.begin() + got * channels);
+    data.shrink_to_fit();
     return data;
 }
 

@@ -130,7 +130,8 @@ public:
     void prefHand(int hand) override;
     void prefSound(int sound) override;
     int getStringFromNO(NoteOcc* note) override;
-    std::vector<std::vector<NoteOcc>> getNoteRange(InputType type, int blocks, int lowAn, int highAn, int firstFret) override;
+    std::vector<std::vector<NoteOcc>> getNoteRange(InputType type, int blocks, int lowAn, int highAn,
+                                                   int firstFret) override;
     void setNeedClick(bool need) override;
 
     /// The fretboard's window, or nullptr while it has none.
@@ -155,9 +156,10 @@ public:
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
     QString getAcName(int string, int an, InputType type) const;
-    /// Has every note and harmonic sample of the fretboard decoded in the background, so no press waits for a
-    /// file.
-    void prefetchSamples() const;
+    /// Has the samples of every place the fretboard takes now (its notes, or its harmonics) decoded in the
+    /// background, so no press waits for a file; from then on, a switch of the input does the same for the
+    /// places it brings.
+    void prefetchSamples();
     /// The occurrence that sounds for `note`: the selected mouse place, a placed note, one sounded before, or
     /// else the note's place, remembered as sounded.
     GuitarNoteOcc* findPlayingNoteOcc(const NoteOcc& note);
@@ -270,6 +272,7 @@ private:
     bool showAllEquivalentNotes = true;
     bool soundModeOn;
     InputType inputMode = NoteOcc::REGULAR;
+    bool prefetching = false; // prefetchSamples was called: prefetch again when the input changes
     std::vector<std::array<GnoPtr, NUM_HARM_PER_STRING>> naturalHarmonics;
     std::vector<GnoList> GNOcache;
     std::vector<GnoList> fretted;

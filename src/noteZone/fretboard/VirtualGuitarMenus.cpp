@@ -149,6 +149,8 @@ void VirtualGuitar::setInputMode(InputType type) {
     clearAll();
     inputMode = type;
     leaveOnly(notesCbmi, type == NoteOcc::REGULAR ? 0 : 1);
+    if (prefetching)
+        prefetchSamples();
 }
 
 void VirtualGuitar::lockNotes(InputType type) {

@@ -271,11 +271,17 @@ QString VirtualGuitar::getAcName(int string, int an, InputType type) const {
            (type == NoteOcc::REGULAR ? QString() : QStringLiteral("h")) + soundExtension;
 }
 
-void VirtualGuitar::prefetchSamples() const {
+void VirtualGuitar::prefetchSamples() {
+    // Only the samples of the places the fretboard takes now: the harmonics' wait until harmonics are taken,
+    // so a student who never uses them does not hold them in memory.
+    prefetching = true;
     SoundEngine& sounds = SoundEngine::instance();
     for (int s = 0; s < numStrings; ++s) {
-        for (int f = 0; f <= numFrets; ++f)
-            sounds.prefetch(AppClass::getFileBase(getAcName(s, openAn(s) + f, NoteOcc::REGULAR)));
+        if (inputMode == NoteOcc::REGULAR) {
+            for (int f = 0; f <= numFrets; ++f)
+                sounds.prefetch(AppClass::getFileBase(getAcName(s, openAn(s) + f, NoteOcc::REGULAR)));
+            continue;
+        }
         for (const GnoPtr& harmonic : naturalHarmonics[static_cast<std::size_t>(s)])
             sounds.prefetch(AppClass::getFileBase(getAcName(s, harmonic->getAn(), NoteOcc::HARMONIC)));
     }

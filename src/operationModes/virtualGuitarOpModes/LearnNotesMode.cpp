@@ -94,8 +94,9 @@ void LearnNotesMode::addStringMenu(std::span<const QLatin1String> labels, bool l
     }
 }
 
-void LearnNotesMode::addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart) {
-    QMenu* accidentals = menuBar1->addMenu(QString(CommandLabels::ACCIDENTALS_MENU));
+void LearnNotesMode::addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart,
+                                        QLatin1String title) {
+    QMenu* accidentals = menuBar1->addMenu(QString(title));
     accsCbmi.clear();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (std::find(apart.begin(), apart.end(), static_cast<int>(i)) != apart.end())

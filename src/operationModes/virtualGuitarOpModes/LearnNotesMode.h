@@ -83,8 +83,10 @@ protected:
     void addPositionMenu(std::span<const QLatin1String> labels);
     /// "String": an item per label into `stringCbmi`, the last one set apart by a separator when `lastApart`.
     void addStringMenu(std::span<const QLatin1String> labels, bool lastApart);
-    /// "Accidentals": an item per label into `accsCbmi`, with a separator before each index listed in `apart`.
-    void addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart);
+    /// "Accidentals" (or `title`): an item per label into `accsCbmi`, with a separator before each index listed in
+    /// `apart`.
+    void addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart,
+                            QLatin1String title = CommandLabels::ACCIDENTALS_MENU);
     /// "Key Signature" with "Choose Key Signature...".
     void addKeySignatureMenu();
     /// "Show Position" ticked and the fret range shown.

@@ -15,6 +15,7 @@
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+#include "operationModes/virtualGuitarOpModes/PlayTunesAnywhereMode.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ enum class Shows {
     TONIC,    // the tonic, written on the staff and placed on the fretboard
     PAIR,     // some of the question note and its tonic, on the staff or the fretboard
     SAME,     // the same view each time it is entered (its options are not changed here)
+    ROW,      // a row of notes to play, written on the staff, nothing on the fretboard
 };
 
 struct Expected {
@@ -54,6 +56,8 @@ const std::map<int, Expected>& expectations() {
         {Mode::INTERVAL_NOTATION_ID, {Shows::PAIR, NoteOcc::REGULAR}},
         {Mode::INTERVAL_FRETS_ID, {Shows::PAIR, NoteOcc::REGULAR}},
         {Mode::INTERVAL_EAR_TRAINING_ID, {Shows::PAIR, NoteOcc::REGULAR}},
+        {Mode::EXPLORE_SCALES_ID, {Shows::SAME, NoteOcc::REGULAR}},
+        {Mode::PLAY_TUNES_ANYWHERE_ID, {Shows::ROW, NoteOcc::REGULAR}},
     };
     return rows;
 }
@@ -79,7 +83,14 @@ protected:
     /// answer where it hid it); Explore Music gets a placed note, once.
     void leaveMarks() {
         Mode* mode = control.getModeInUse();
-        if (auto* quiz = dynamic_cast<GuessFretMode*>(mode)) {
+        if (auto* tunes = dynamic_cast<PlayTunesAnywhereMode*>(mode)) {
+            // A wrong press leaves the right place marked; a right one colours its note on the staff.
+            NoteOcc wrong = guitar().getTestNotes(NoteOcc::REGULAR, 0, 0, 0).at(0);
+            tunes->processDown(&guitar(), &wrong, PressCode::SOUND);
+            NoteOcc right(*tunes->getAskedNote());
+            tunes->processDown(&guitar(), &right, PressCode::SOUND);
+            EXPECT_EQ(tunes->getProgress(), 2);
+        } else if (auto* quiz = dynamic_cast<GuessFretMode*>(mode)) {
             if (quiz->getQuestion() == nullptr)
                 return;
             if (dynamic_cast<LearnNotesMode*>(quiz)) {
@@ -157,6 +168,15 @@ protected:
             onFretboard = placedNotes();
             break;
         }
+        case Shows::ROW: {
+            auto* tunes = dynamic_cast<PlayTunesAnywhereMode*>(quiz);
+            ASSERT_NE(tunes, nullptr);
+            ASSERT_FALSE(tunes->getCurrentBlock().empty());
+            for (const NoteOcc& note : tunes->getCurrentBlock())
+                onStaff << text(note);
+            EXPECT_EQ(tunes->getProgress(), 0);
+            break;
+        }
         case Shows::SAME: {
             const QStringList view = staffNotes() + QStringList{QStringLiteral("|")} + placedNotes() +
                                      QStringList{QStringLiteral("|")} + mouseMarks();
@@ -194,6 +214,7 @@ TEST_F(ModeSwitchingTest, EachQuizIsMadeOnFirstUseWithItsQuizRecordsAndWindow) {
         {Mode::LEARN_HARMONICS_ID, {200, 201, 202, 203}},
         {Mode::PERFECT_PITCH_ID, {300, 301, 302, 303, 304}},
         {Mode::RELATIVE_PITCH_ID, {400, 401, 402, 403, 404, 405}},
+        {Mode::PLAY_TUNES_ANYWHERE_ID, {900, 901, 902, 903, 904}},
     };
     for (const Case& c : cases) {
         const QString label(CommandLabels::MODES[static_cast<size_t>(c.id)]);

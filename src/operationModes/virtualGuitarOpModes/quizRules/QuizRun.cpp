@@ -101,6 +101,16 @@ void QuizRun::scoreWrong(bool counted) {
         ++counts.wrong;
 }
 
+void QuizRun::scoreWrongAndMoveOn(bool counted) {
+    ++progress;
+    scoreWrong(counted);
+}
+
+void QuizRun::setProgress(int done, int length) {
+    progress = done;
+    maxProgress = length;
+}
+
 QuizRun::Counts QuizRun::takeCounts() {
     const Counts taken = counts;
     counts = {};

@@ -52,6 +52,10 @@ public:
     void scoreRight(bool counted);
     /// A wrong answer never sets the run back; `counted` (test mode) counts it.
     void scoreWrong(bool counted);
+    /// In a quiz that asks each question once, a wrong answer moves the run on as well.
+    void scoreWrongAndMoveOn(bool counted);
+    /// For a quiz whose length follows its own material: where the run stands and how long it is.
+    void setProgress(int done, int length);
     bool isComplete() const { return progress == maxProgress; }
     /// The counts a completed run records; they start again from zero.
     Counts takeCounts();
