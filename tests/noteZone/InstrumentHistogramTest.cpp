@@ -14,6 +14,9 @@ constexpr int HIGH = InstrumentHistogram::MOUSE_HI_RES;
 constexpr int ACCS = InstrumentHistogram::MOUSE_USE_ACCS;
 constexpr InputType REG = NoteOcc::REGULAR;
 constexpr InputType HARM = NoteOcc::HARMONIC;
+/// Values outside the two kinds, as a corrupt caller could pass them.
+const InputType PAST = static_cast<InputType>(2);
+const InputType BEFORE = static_cast<InputType>(-1);
 
 class InstrumentHistogramTest : public ::testing::Test {
 protected:
@@ -39,11 +42,11 @@ TEST_F(InstrumentHistogramTest, CountsPlacesPerPitchAndNothingOutside) {
         int places;
     };
     const Case cases[] = {
-        {REG, 64, 5},  {REG, 40, 1},  {REG, 83, 1},  {REG, 60, 4},  {REG, 39, 0},  {REG, 84, 0}, {HARM, 71, 6},
-        {HARM, 66, 5}, {HARM, 41, 0}, {HARM, 83, 1}, {HARM, 84, 0}, {HARM, 39, 0}, {static_cast<InputType>(2), 64, 0}, {static_cast<InputType>(-1), 64, 0},
+        {REG, 64, 5},  {REG, 40, 1},  {REG, 83, 1},  {REG, 60, 4},  {REG, 39, 0},  {REG, 84, 0},  {HARM, 71, 6},
+        {HARM, 66, 5}, {HARM, 41, 0}, {HARM, 83, 1}, {HARM, 84, 0}, {HARM, 39, 0}, {PAST, 64, 0}, {BEFORE, 64, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " an " << c.an);
+        SCOPED_TRACE(testing::Message() << "type " << indexOf(c.type) << " an " << c.an);
         EXPECT_EQ(guitar.getNumOccs(c.type, c.an), c.places);
     }
     EXPECT_EQ(guitar.getTotalLoAn(), 40);
@@ -118,8 +121,8 @@ TEST_F(InstrumentHistogramTest, HarmonicWalksThatFindNothingLeaveTheNote) {
 }
 
 TEST_F(InstrumentHistogramTest, OtherTypesChangeNothing) {
-    NoteOcc occ(Note(Note::C, 7), 0, static_cast<InputType>(2), false);
-    guitar.getClosestNoteOcc(static_cast<InputType>(2), HIGH, occ, 0, keyOfC, cMajor);
+    NoteOcc occ(Note(Note::C, 7), 0, PAST, false);
+    guitar.getClosestNoteOcc(PAST, HIGH, occ, 0, keyOfC, cMajor);
     EXPECT_EQ(occ.toString(), "C7(96)");
 }
 

@@ -32,7 +32,9 @@ public:
     void processEnter(NoteZone*, NoteOcc*) override { note(QStringLiteral("enter")); }
     void processExit(NoteZone*, NoteOcc*) override { note(QStringLiteral("exit")); }
     void processScaleChange(NoteZone*, Scale*) override { note(QStringLiteral("scale")); }
-    void processInputTypeChange(NoteZone*, int type) override { note(QStringLiteral("input %1").arg(type)); }
+    void processInputTypeChange(NoteZone*, InputType type) override {
+        note(QStringLiteral("input %1").arg(indexOf(type)));
+    }
     void clear() override { note(QStringLiteral("clear")); }
     void reinit() override { note(QStringLiteral("reinit")); }
     void setVisible(bool visible) override {

@@ -83,8 +83,8 @@ public:
         const auto makeDrawing = KX2DDrawingImp::factory([this](const QString& command) { commands << command; });
         guitar = std::make_unique<VirtualGuitar>(*listener, width, width * 23 / 100, 6, 19,
                                                  VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                                                 hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF,
-                                                 [&](VirtualGuitar& g, int w, int h, Hand handed) {
+                                                 hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
+                                                 SoundMode::OFF, [&](VirtualGuitar& g, int w, int h, Hand handed) {
                                                      auto made = makeDrawing(g, w, h, handed);
                                                      drawing = static_cast<KX2DDrawingImp*>(made.get());
                                                      return made;

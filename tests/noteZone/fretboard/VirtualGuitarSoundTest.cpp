@@ -116,8 +116,8 @@ protected:
 TEST_F(VirtualGuitarSoundTest, OpenSixthStringSoundsE2UntilStopped) {
     RecordingListener listener;
     VirtualGuitar guitar(listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::ON,
-                         {});
+                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
+                         SoundMode::ON, {});
     NoteOcc e2 = noteOcc(Note::E, 2, 0);
     ASSERT_EQ(guitar.noteOcc2GNO(e2)->toString(), "E2(40)(0)[0.0/5]");
 

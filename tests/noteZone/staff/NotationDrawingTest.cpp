@@ -343,7 +343,9 @@ TEST_F(NotationDrawingTest, TheNoteColourShowsThroughTheHeadsTransparentPixelsIn
 
 TEST_F(NotationDrawingTest, HeadsAndAccidentalsLandAtTheirOwnPointsAndEachCanBeLeftOut) {
     struct Case {
-        int fn, type, head, sign;
+        int fn;
+        InputType type;
+        int head, sign;
     };
     const Case cases[] = {
         {Note::Gff, NoteOcc::REGULAR, 119, 186},  {Note::Gf, NoteOcc::REGULAR, 119, 98},
