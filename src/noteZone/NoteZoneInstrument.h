@@ -54,7 +54,7 @@ public:
     virtual void eraseDisplayedRange() = 0;
     /// The drawing's width in pixels.
     virtual int getAxeWidth() = 0;
-    /// 1 right-handed, 0 left-handed.
+    /// The hand the fretboard is drawn for.
     virtual Hand getHanded() = 0;
     virtual bool getSoundModeOn() = 0;
     /// Apply a stored preference: width 600, 800 or 1000; hand 1 right or 0 left; sound 1 on or 0 off.

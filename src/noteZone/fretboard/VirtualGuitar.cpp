@@ -30,8 +30,8 @@ VirtualGuitar::VirtualGuitar(NoteZoneListener& controller, int drawingWidth, int
                              const QString& extension, SoundMode sound, const DrawingFactory& makeDrawing)
     : NoteZoneInstrument(controller), width(drawingWidth), height(drawingHeight), handed(hand),
       numStrings(std::clamp(strings, 1, MAX_STRINGS)), numFrets(std::max(frets, 0)),
-      tuningType(std::clamp(tuning, STANDARD_TUNING, DROPPED_D_TUNING)), scale(initialScale), soundModeOn(sound == SoundMode::ON),
-      baseSoundDir(soundDir), soundExtension(extension) {
+      tuningType(std::clamp(tuning, STANDARD_TUNING, DROPPED_D_TUNING)), scale(initialScale),
+      soundModeOn(sound == SoundMode::ON), baseSoundDir(soundDir), soundExtension(extension) {
     GNOcache.assign(static_cast<std::size_t>(numStrings), GnoList(static_cast<std::size_t>(numFrets) + 1));
     naturalHarmonics.resize(static_cast<std::size_t>(numStrings));
     setupHarmonicNotes(tuningType);

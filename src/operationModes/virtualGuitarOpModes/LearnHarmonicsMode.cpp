@@ -12,7 +12,7 @@ constexpr std::array<std::pair<int, int>, 4> positionFrets{{{0, 5}, {7, 12}, {12
 
 /// The accidental rule of each item.
 constexpr std::array<AccidentalRule, 3> accidentalRules{GuessFretMode::USE_7NAT_5ACC, GuessFretMode::USE_NAT_SHARP_FLAT,
-                                             GuessFretMode::USE_ALL_35};
+                                                        GuessFretMode::USE_ALL_35};
 
 } // namespace
 
