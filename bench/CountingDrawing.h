@@ -3,8 +3,6 @@
 
 #include "noteZone/FrettedDrawing.h"
 
-#include <QPoint>
-
 /// Draws nothing; counts the marker calls so the work cannot be left out.
 class CountingDrawing : public FrettedDrawing {
 public:
@@ -20,7 +18,7 @@ public:
     void eraseDisplayedRange() override {}
     void setSize(const QString&) override {}
     void setHand(const QString&) override {}
-    void pointToStringFretPoint(int x, int y, int, QPoint& stringFret) override { stringFret = QPoint(x, y); }
+    void pointToStringFretPoint(int x, int y, InputType, StringFret& stringFret) override { stringFret = {x, y}; }
     void drawNeedClick(bool) override {}
 
     long calls = 0;

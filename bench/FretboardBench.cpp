@@ -24,8 +24,8 @@ void mouseMoveToMarker(benchmark::State& state) {
     MarkerFollower mode;
     CountingDrawing* drawing = nullptr;
     VirtualGuitar guitar(mode, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-                         [&drawing](VirtualGuitar&, int, int, int) {
+                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
+                         SoundMode::OFF, [&drawing](VirtualGuitar&, int, int, Hand) {
                              auto made = std::make_unique<CountingDrawing>();
                              drawing = made.get();
                              return made;

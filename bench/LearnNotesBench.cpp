@@ -43,8 +43,8 @@ public:
 std::unique_ptr<VirtualGuitar> makeGuitar(NoteZoneListener& listener) {
     return std::make_unique<VirtualGuitar>(
         listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-        [](VirtualGuitar&, int, int, int) { return std::make_unique<CountingDrawing>(); });
+        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF,
+        [](VirtualGuitar&, int, int, Hand) { return std::make_unique<CountingDrawing>(); });
 }
 
 /// The staff as the program makes it.

@@ -14,5 +14,5 @@ public:
     void processEnter(NoteZone*, NoteOcc*) override {}
     void processExit(NoteZone*, NoteOcc*) override {}
     void processScaleChange(NoteZone*, Scale*) override {}
-    void processInputTypeChange(NoteZone*, int) override {}
+    void processInputTypeChange(NoteZone*, InputType) override {}
 };

@@ -24,8 +24,8 @@ struct RealInstruments {
     KX2DDrawingImp* drawing = nullptr;
     std::unique_ptr<VirtualGuitar> guitar = std::make_unique<VirtualGuitar>(
         listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-        [this](VirtualGuitar& g, int w, int h, int hand) {
+        VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF,
+        [this](VirtualGuitar& g, int w, int h, Hand hand) {
             auto made = KX2DDrawingImp::factory({})(g, w, h, hand);
             drawing = static_cast<KX2DDrawingImp*>(made.get());
             return made;

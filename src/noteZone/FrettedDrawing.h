@@ -1,9 +1,11 @@
 // Strumvalen Guitar - what the fretboard model asks of its drawing.
 #pragma once
 
+#include "noteZone/InputType.h"
+#include "noteZone/StringFret.h"
+
 class GuitarNoteOcc;
 class QColor;
-class QPoint;
 class QString;
 
 /// The pixel side of a fretted instrument: the model decides what is shown and calls these, the drawing decides
@@ -31,9 +33,9 @@ public:
     virtual void setSize(const QString& size) = 0;
     /// "Right Handed" or "Left Handed".
     virtual void setHand(const QString& hand) = 0;
-    /// The hit test: writes the string index of canvas point (x, y) into `stringFret`'s x and, for
-    /// `NoteOcc::REGULAR` input, the fret into its y; for harmonic input the harmonic number (0..7).
-    virtual void pointToStringFretPoint(int x, int y, int inputMode, QPoint& stringFret) = 0;
+    /// The hit test: writes the string index of canvas point (x, y) into `stringFret` and, for
+    /// `NoteOcc::REGULAR` input, the fret; for harmonic input the harmonic number (0..7).
+    virtual void pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) = 0;
     /// Shows or removes the prompt asking for another click.
     virtual void drawNeedClick(bool needClick) = 0;
 };

@@ -23,7 +23,7 @@ GuitarNoteOcc::GuitarNoteOcc(const NoteOcc& note, int occ, int stringIndex, floa
     occurrence = occ;
 }
 
-GuitarNoteOcc::GuitarNoteOcc(const Note& note, int occ, int noteType, bool isSelected, int stringIndex,
+GuitarNoteOcc::GuitarNoteOcc(const Note& note, int occ, InputType noteType, bool isSelected, int stringIndex,
                              float fretNumber)
     : NoteOcc(note, occ, noteType, isSelected), fret(fretNumber), string(stringIndex) {}
 

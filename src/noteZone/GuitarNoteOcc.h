@@ -22,7 +22,7 @@ public:
     GuitarNoteOcc(const NoteOcc& note, int occurrence, int string, float fret);
     GuitarNoteOcc(const NoteOcc& note, int string, float fret, bool muteIt);
     GuitarNoteOcc(const NoteOcc& note, int occurrence, int string, float fret, bool muteIt);
-    GuitarNoteOcc(const Note& note, int occurrence, int type, bool selected, int string, float fret);
+    GuitarNoteOcc(const Note& note, int occurrence, InputType type, bool selected, int string, float fret);
     ~GuitarNoteOcc() override;
 
     /// Whole numbers for fretted notes (0 = open string); a harmonic's position, e.g. 3.16 or 8.85, compared

@@ -36,7 +36,7 @@ InstrumentHistogram::InstrumentHistogram(int regularLo, int regularHi, int regul
     totalRange = totalHiAn - totalLoAn + 1;
 }
 
-int InstrumentHistogram::getNumOccs(int type, int an) const {
+int InstrumentHistogram::getNumOccs(InputType type, int an) const {
     const auto countIn = [an](const std::vector<int>& histo, int lo, int hi) {
         const int i = an - lo;
         return an < lo || an > hi || i >= static_cast<int>(histo.size()) ? 0 : histo[static_cast<std::size_t>(i)];
@@ -48,7 +48,7 @@ int InstrumentHistogram::getNumOccs(int type, int an) const {
     return 0;
 }
 
-void InstrumentHistogram::getClosestNoteOcc(int type, int resolution, NoteOcc& occ, int accidentals,
+void InstrumentHistogram::getClosestNoteOcc(InputType type, int resolution, NoteOcc& occ, int accidentals,
                                             const KeySignature& keySig, const Scale& scale) const {
     if (type == NoteOcc::REGULAR)
         closestRegular(resolution, occ, accidentals, keySig, scale);

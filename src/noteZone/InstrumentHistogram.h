@@ -1,6 +1,8 @@
 // Strumvalen Guitar - how many places an instrument has for each pitch.
 #pragma once
 
+#include "noteZone/InputType.h"
+
 #include <vector>
 
 class KeySignature;
@@ -36,12 +38,12 @@ public:
 
     /// Places of pitch `an` of the type (`NoteOcc::REGULAR` or `HARMONIC`); 0 outside the range or for any
     /// other type.
-    int getNumOccs(int type, int an) const;
+    int getNumOccs(InputType type, int an) const;
 
     /// Rewrites the note part of `occ` (spelling and `an`) to the nearest pitch of the type that the instrument
     /// can play, as the staff's `resolution` spells it; `accidentals` (-2..+2) counts only for MOUSE_USE_ACCS.
     /// The occurrence number, type and flags stay.
-    void getClosestNoteOcc(int type, int resolution, NoteOcc& occ, int accidentals, const KeySignature& keySig,
+    void getClosestNoteOcc(InputType type, int resolution, NoteOcc& occ, int accidentals, const KeySignature& keySig,
                            const Scale& scale) const;
 
 private:

@@ -1,6 +1,6 @@
 #include "noteZone/NoteOcc.h"
 
-NoteOcc::NoteOcc(const Note& note, int occ, int noteType, bool isSelected)
+NoteOcc::NoteOcc(const Note& note, int occ, InputType noteType, bool isSelected)
     : Note(note), occurrence(occ), type(noteType), selected(isSelected) {}
 
 // Only the note part of an occurrence argument is copied by Note's copy constructor.

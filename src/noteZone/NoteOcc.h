@@ -2,6 +2,7 @@
 #pragma once
 
 #include "musicTheory/Note.h"
+#include "noteZone/InputType.h"
 
 /// A note occurrence: a spelled note plus which of the instrument's places for its pitch it stands for, whether
 /// that place is a fretted note or a natural harmonic, and how the zone shows it.
@@ -13,13 +14,12 @@
 /// and every zone operation ignores such an occurrence.
 class NoteOcc : public Note {
 public:
-    static constexpr int REGULAR = 0;
-    static constexpr int HARMONIC = 1;
+    using enum InputType;
 
     /// The spelling Cff without register, occurrence 0, regular.
     NoteOcc() = default;
     /// A copy of the note part of `note` with the three values given; not the mouse marker, not playing.
-    NoteOcc(const Note& note, int occurrence, int type, bool selected);
+    NoteOcc(const Note& note, int occurrence, InputType type, bool selected);
     /// Copies the note, the occurrence, the type and the selection; `itsAMouse` and `playing` start false.
     NoteOcc(const NoteOcc& other);
     /// Occurrences are rewritten in place with `mutate`, never assigned.
@@ -28,8 +28,8 @@ public:
 
     int getOccurrence() const { return occurrence; }
     void setOccurrence(int occ) { occurrence = occ; }
-    int getType() const { return type; }
-    void setType(int noteType) { type = noteType; }
+    InputType getType() const { return type; }
+    void setType(InputType noteType) { type = noteType; }
     bool getSelected() const { return selected; }
     void setSelected(bool isSelected) { selected = isSelected; }
     bool getItsAMouse() const { return itsAMouse; }
@@ -55,7 +55,7 @@ public:
 
 protected:
     int occurrence = 0;
-    int type = REGULAR;
+    InputType type = REGULAR;
     bool selected = false;
     bool itsAMouse = false;
     bool playing = false;

@@ -35,7 +35,7 @@ void NoteZone::strumNoteOccs(std::span<NoteOcc* const> notes) {
 }
 void NoteZone::initAll(std::span<NoteOcc* const>, NoteOcc*) {}
 void NoteZone::clearAll() {}
-void NoteZone::lockNotes(int) {}
+void NoteZone::lockNotes(InputType) {}
 void NoteZone::unlockNotes() {}
 
 std::optional<QPoint> NoteZone::getTheLocation() {

@@ -50,7 +50,7 @@ public:
     /// Removes every placed note, connection and the mouse marker.
     virtual void clearAll();
     /// Forces the input type (`NoteOcc::REGULAR` or `HARMONIC`) and stops the user from changing it.
-    virtual void lockNotes(int type);
+    virtual void lockNotes(InputType type);
     virtual void unlockNotes();
     /// The screen position of the zone's window, if it has one.
     virtual std::optional<QPoint> getTheLocation();

@@ -1,6 +1,7 @@
 // Strumvalen Guitar - what a fretted instrument zone offers beyond every note zone.
 #pragma once
 
+#include "noteZone/InstrumentChoices.h"
 #include "noteZone/InstrumentHistogram.h"
 #include "noteZone/NoteOcc.h"
 #include "noteZone/NoteZone.h"
@@ -30,9 +31,9 @@ public:
     /// True: the mouse marker shows every place of the pitch; false: only the mouse's place.
     virtual void setMouseEquiv(bool showAll) = 0;
     /// Every note of the type in the fret window, on one string or on all (`string` -1), as quiz material.
-    virtual std::vector<NoteOcc> getTestNotes(int type, int lowFret, int highFret, int string) = 0;
+    virtual std::vector<NoteOcc> getTestNotes(InputType type, int lowFret, int highFret, int string) = 0;
     /// Switches what the mouse picks: `NoteOcc::REGULAR` or `HARMONIC`.
-    virtual void setInputMode(int type) = 0;
+    virtual void setInputMode(InputType type) = 0;
     /// Places every note of the scale (or chord) on the whole neck in the colour; answers the placed occurrences.
     virtual std::vector<NoteOcc*> doAllScaleNotes(const Scale& scale, const QColor& color) = 0;
     virtual std::vector<NoteOcc*> doAllChordNotes(const Chord& chord, const QColor& color) = 0;
@@ -53,8 +54,8 @@ public:
     virtual void eraseDisplayedRange() = 0;
     /// The drawing's width in pixels.
     virtual int getAxeWidth() = 0;
-    /// 1 right-handed, 0 left-handed.
-    virtual int getHanded() = 0;
+    /// The hand the fretboard is drawn for.
+    virtual Hand getHanded() = 0;
     virtual bool getSoundModeOn() = 0;
     /// Apply a stored preference: width 600, 800 or 1000; hand 1 right or 0 left; sound 1 on or 0 off.
     virtual void prefSize(int width) = 0;
@@ -63,7 +64,7 @@ public:
     /// The string the occurrence stands for.
     virtual int getStringFromNO(NoteOcc* note) = 0;
     /// The notes of `blocks` consecutive five-fret windows from `firstFret`, pitches `lowAn`..`highAn` only.
-    virtual std::vector<std::vector<NoteOcc>> getNoteRange(int type, int blocks, int lowAn, int highAn,
+    virtual std::vector<std::vector<NoteOcc>> getNoteRange(InputType type, int blocks, int lowAn, int highAn,
                                                            int firstFret) = 0;
     /// Shows or removes the prompt that asks the user to click again.
     virtual void setNeedClick(bool needClick) = 0;

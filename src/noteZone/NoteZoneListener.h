@@ -1,6 +1,7 @@
 // Strumvalen Guitar - where a note zone reports what the mouse did.
 #pragma once
 
+#include "noteZone/InputType.h"
 #include "noteZone/PressCode.h"
 
 class NoteOcc;
@@ -26,5 +27,5 @@ public:
     /// The user changed the zone's key.
     virtual void processScaleChange(NoteZone* zone, Scale* scale) = 0;
     /// The user switched the zone between fundamentals (`NoteOcc::REGULAR`) and natural harmonics.
-    virtual void processInputTypeChange(NoteZone* zone, int inputType) = 0;
+    virtual void processInputTypeChange(NoteZone* zone, InputType inputType) = 0;
 };

@@ -38,8 +38,8 @@ public:
     virtual const Scale& getScale() const = 0;
     virtual const KeySignature& getKeySignature() const = 0;
     /// `NoteOcc::REGULAR` or `NoteOcc::HARMONIC`.
-    virtual void setInputMode(int type) = 0;
-    virtual int getInputMode() const = 0;
+    virtual void setInputMode(InputType type) = 0;
+    virtual InputType getInputMode() const = 0;
     /// The staff's two widths: narrow, beside its side picture, or wide.
     static constexpr int SHEET_SMALL_WIDTH = 380, SHEET_LARGE_WIDTH = 640;
     /// `SHEET_SMALL_WIDTH` or `SHEET_LARGE_WIDTH`.

@@ -37,7 +37,7 @@ void Mode::processExit(NoteZone*, NoteOcc*) {}
 void Mode::clear() {}
 void Mode::reinit() {}
 void Mode::processScaleChange(NoteZone*, Scale*) {}
-void Mode::processInputTypeChange(NoteZone*, int) {}
+void Mode::processInputTypeChange(NoteZone*, InputType) {}
 void Mode::setRequiredSheetSize() {}
 void Mode::setVisible(bool) {}
 

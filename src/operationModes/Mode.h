@@ -2,6 +2,7 @@
 #pragma once
 
 #include "global/DoActionIF.h"
+#include "noteZone/InputType.h"
 #include "noteZone/PressCode.h"
 #include "operationModes/TestBlob.h"
 
@@ -55,7 +56,7 @@ public:
     virtual void clear();
     virtual void reinit();
     virtual void processScaleChange(NoteZone* zone, Scale* scale);
-    virtual void processInputTypeChange(NoteZone* zone, int inputType);
+    virtual void processInputTypeChange(NoteZone* zone, InputType inputType);
     virtual void setRequiredSheetSize();
 
     /// Shows or hides the mode's window.

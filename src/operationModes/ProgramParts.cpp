@@ -71,11 +71,11 @@ ProgramParts::ProgramParts() : pointerWatch(std::make_unique<PointerWatch>(Sound
 ProgramParts::~ProgramParts() = default;
 
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
-                                                                 int handed) {
+                                                                 Hand handed) {
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
     auto fretboard = std::make_unique<VirtualGuitar>(control, width, height, 6, 19, 0, cMajor, handed,
-                                                     QStringLiteral("samples/Melkin"), QStringLiteral(".au"), true,
-                                                     KX2DDrawingImp::factory(control.fileCommands()));
+                                                     QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
+                                                     SoundMode::ON, KX2DDrawingImp::factory(control.fileCommands()));
     guitar = fretboard.get();
     guitar->prefetchSamples();
     return fretboard;

@@ -17,7 +17,7 @@ public:
 
     QSize screenSize() override;
     std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain& control, int width, int height,
-                                                       int handed) override;
+                                                       Hand handed) override;
     std::unique_ptr<ControlledStaff> makeStaff(StrumvalenMain& control) override;
     std::unique_ptr<Mode> makeMode(StrumvalenMain& control, const QString& label, int intervalType) override;
 

@@ -87,7 +87,7 @@ void StrumvalenMain::go() {
     const QSize tier = fretboardTierForScreenWidth(screenSize.width());
     width = tier.width();
     fretboardHeight = tier.height();
-    handed = 1;
+    handed = Hand::RIGHT_HANDED;
 
     virtualGuitar = parts->makeFretboard(*this, width, fretboardHeight, handed);
     sheetMusic = parts->makeStaff(*this);
@@ -165,7 +165,7 @@ void StrumvalenMain::processScaleChange(NoteZone* zone, Scale* scale) {
         modeInUse->processScaleChange(zone, scale);
 }
 
-void StrumvalenMain::processInputTypeChange(NoteZone* zone, int inputType) {
+void StrumvalenMain::processInputTypeChange(NoteZone* zone, InputType inputType) {
     if (modeInUse)
         modeInUse->processInputTypeChange(zone, inputType);
 }

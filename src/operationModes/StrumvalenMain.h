@@ -2,6 +2,7 @@
 #pragma once
 
 #include "admin/Enigma.h"
+#include "noteZone/InstrumentChoices.h"
 #include "noteZone/NoteZoneListener.h"
 #include "noteZone/fretboard/FretboardSizes.h"
 #include "operationModes/UserDialogsIF.h"
@@ -52,7 +53,7 @@ public:
     void processEnter(NoteZone* zone, NoteOcc* occ) override;
     void processExit(NoteZone* zone, NoteOcc* occ) override;
     void processScaleChange(NoteZone* zone, Scale* scale) override;
-    void processInputTypeChange(NoteZone* zone, int inputType) override;
+    void processInputTypeChange(NoteZone* zone, InputType inputType) override;
 
     void locateAll();
     void showAll();
@@ -184,7 +185,7 @@ private:
     std::unique_ptr<ControlledStaff> sheetMusic;
     std::unique_ptr<ControlledFretboard> virtualGuitar;
     std::unique_ptr<SplashFrame> sf;
-    int handed = 1;
+    Hand handed = Hand::RIGHT_HANDED;
     int width = FretboardSizes::table[FretboardSizes::LARGE].width;
     int fretboardHeight = FretboardSizes::table[FretboardSizes::LARGE].height;
     std::unique_ptr<SplashFrame> iconf;

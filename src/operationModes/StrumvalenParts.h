@@ -1,6 +1,8 @@
 // Strumvalen Guitar - the parts the controller builds, behind a seam.
 #pragma once
 
+#include "noteZone/InstrumentChoices.h"
+
 #include <QSize>
 #include <QString>
 
@@ -20,7 +22,7 @@ public:
     virtual QSize screenSize() = 0;
 
     virtual std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain& control, int width, int height,
-                                                               int handed) = 0;
+                                                               Hand handed) = 0;
     virtual std::unique_ptr<ControlledStaff> makeStaff(StrumvalenMain& control) = 0;
 
     /// The mode named by `label` (a Mode-menu label); `intervalType` is 1-4 for the interval modes, else 0.

@@ -220,8 +220,9 @@ void firstRun(const QString& folder) {
         clickOn([] { return topDialog<Preferences>()->choice(1, 1); });
         waitUntil([] { return topDialog<Preferences>()->choice(1, 1)->isChecked(); }, 3000);
         clickOn([] { return buttonOf(topDialog<Preferences>(), QStringLiteral("OK")); });
-        if (!step("left-handed",
-                  waitUntil([&] { return !QApplication::activeModalWidget() && program.guitar().getHanded() == 0; })))
+        if (!step("left-handed", waitUntil([&] {
+                      return !QApplication::activeModalWidget() && program.guitar().getHanded() == Hand::LEFT_HANDED;
+                  })))
             return;
         settle(300);
 
@@ -329,7 +330,7 @@ TEST(StudentsEndToEndTest, RegisteredWithPasswordPreferencesAndAPassedQuizAllCom
     student.join();
     EXPECT_TRUE(loggedOn);
     EXPECT_EQ(stage, 3) << "1: log-on dialog, 2: password dialog, 3: logged on";
-    EXPECT_EQ(program.guitar().getHanded(), 0) << "left-handed from his preferences";
+    EXPECT_EQ(program.guitar().getHanded(), Hand::LEFT_HANDED) << "left-handed from his preferences";
 }
 
 } // namespace

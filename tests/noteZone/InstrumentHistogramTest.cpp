@@ -12,8 +12,11 @@ namespace {
 constexpr int LOW = InstrumentHistogram::MOUSE_LOW_RES;
 constexpr int HIGH = InstrumentHistogram::MOUSE_HI_RES;
 constexpr int ACCS = InstrumentHistogram::MOUSE_USE_ACCS;
-constexpr int REG = NoteOcc::REGULAR;
-constexpr int HARM = NoteOcc::HARMONIC;
+constexpr InputType REG = NoteOcc::REGULAR;
+constexpr InputType HARM = NoteOcc::HARMONIC;
+/// Values outside the two kinds, as a corrupt caller could pass them.
+const InputType PAST = static_cast<InputType>(2);
+const InputType BEFORE = static_cast<InputType>(-1);
 
 class InstrumentHistogramTest : public ::testing::Test {
 protected:
@@ -34,16 +37,16 @@ protected:
 
 TEST_F(InstrumentHistogramTest, CountsPlacesPerPitchAndNothingOutside) {
     struct Case {
-        int type;
+        InputType type;
         int an;
         int places;
     };
     const Case cases[] = {
-        {REG, 64, 5},  {REG, 40, 1},  {REG, 83, 1},  {REG, 60, 4},  {REG, 39, 0},  {REG, 84, 0}, {HARM, 71, 6},
-        {HARM, 66, 5}, {HARM, 41, 0}, {HARM, 83, 1}, {HARM, 84, 0}, {HARM, 39, 0}, {2, 64, 0},   {-1, 64, 0},
+        {REG, 64, 5},  {REG, 40, 1},  {REG, 83, 1},  {REG, 60, 4},  {REG, 39, 0},  {REG, 84, 0},  {HARM, 71, 6},
+        {HARM, 66, 5}, {HARM, 41, 0}, {HARM, 83, 1}, {HARM, 84, 0}, {HARM, 39, 0}, {PAST, 64, 0}, {BEFORE, 64, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " an " << c.an);
+        SCOPED_TRACE(testing::Message() << "type " << indexOf(c.type) << " an " << c.an);
         EXPECT_EQ(guitar.getNumOccs(c.type, c.an), c.places);
     }
     EXPECT_EQ(guitar.getTotalLoAn(), 40);
@@ -60,7 +63,7 @@ TEST_F(InstrumentHistogramTest, TotalRangeSpansBothRangesWhenHarmonicsLieLower) 
 
 struct Snap {
     const char* name;
-    int type;
+    InputType type;
     int resolution;
     Note in;
     int accidentals;
@@ -118,8 +121,8 @@ TEST_F(InstrumentHistogramTest, HarmonicWalksThatFindNothingLeaveTheNote) {
 }
 
 TEST_F(InstrumentHistogramTest, OtherTypesChangeNothing) {
-    NoteOcc occ(Note(Note::C, 7), 0, 2, false);
-    guitar.getClosestNoteOcc(2, HIGH, occ, 0, keyOfC, cMajor);
+    NoteOcc occ(Note(Note::C, 7), 0, PAST, false);
+    guitar.getClosestNoteOcc(PAST, HIGH, occ, 0, keyOfC, cMajor);
     EXPECT_EQ(occ.toString(), "C7(96)");
 }
 

@@ -59,9 +59,9 @@ public:
     void eraseDisplayedRange() override { log << QStringLiteral("eraseDisplayedRange"); }
     void setSize(const QString& size) override { log << QStringLiteral("setSize ") + size; }
     void setHand(const QString& hand) override { log << QStringLiteral("setHand ") + hand; }
-    void pointToStringFretPoint(int x, int y, int inputMode, QPoint& stringFret) override {
-        log << QStringLiteral("hit %1,%2 type %3").arg(x).arg(y).arg(inputMode);
-        stringFret = QPoint(x, y);
+    void pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) override {
+        log << QStringLiteral("hit %1,%2 type %3").arg(x).arg(y).arg(indexOf(inputMode));
+        stringFret = {x, y};
     }
     void drawNeedClick(bool need) override { log << QStringLiteral("drawNeedClick %1").arg(need); }
     void setSetNoteColor(const QColor& color) override { log << QStringLiteral("setNoteColor ") + color.name(); }
@@ -99,12 +99,12 @@ private:
 class RecordingGuitar : public VirtualGuitar {
 public:
     RecordingGuitar(NoteZoneListener& controller, QStringList& drawingLog, QStringList& soundLog,
-                    int tuning = STANDARD_TUNING, int drawingWidth = LARGE_WIDTH, int hand = RIGHT_HANDED,
+                    int tuning = STANDARD_TUNING, int drawingWidth = LARGE_WIDTH, Hand hand = RIGHT_HANDED,
                     bool soundOn = true)
         : VirtualGuitar(
               controller, drawingWidth, drawingWidth * 23 / 100, 6, 19, tuning, Scale(Note(Note::C), Scale::MAJOR),
-              hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), soundOn,
-              [&drawingLog](VirtualGuitar&, int, int, int) { return std::make_unique<RecordingDrawing>(drawingLog); }),
+              hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), soundOn ? SoundMode::ON : SoundMode::OFF,
+              [&drawingLog](VirtualGuitar&, int, int, Hand) { return std::make_unique<RecordingDrawing>(drawingLog); }),
           sounds(soundLog) {}
 
 protected:
@@ -120,6 +120,6 @@ private:
 };
 
 /// A note occurrence: `fn` and octave as `Note(fn, octave)` gives them.
-inline NoteOcc noteOcc(int fn, int octave, int occurrence, int type = NoteOcc::REGULAR) {
+inline NoteOcc noteOcc(int fn, int octave, int occurrence, InputType type = NoteOcc::REGULAR) {
     return NoteOcc(Note(fn, octave), occurrence, type, false);
 }

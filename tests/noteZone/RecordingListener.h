@@ -36,9 +36,9 @@ public:
         zones.push_back(zone);
         reports << QStringLiteral("scale");
     }
-    void processInputTypeChange(NoteZone* zone, int inputType) override {
+    void processInputTypeChange(NoteZone* zone, InputType inputType) override {
         zones.push_back(zone);
-        reports << QStringLiteral("input %1").arg(inputType);
+        reports << QStringLiteral("input %1").arg(indexOf(inputType));
     }
 
     QStringList reports;

@@ -32,7 +32,9 @@ public:
     void processEnter(NoteZone*, NoteOcc*) override { note(QStringLiteral("enter")); }
     void processExit(NoteZone*, NoteOcc*) override { note(QStringLiteral("exit")); }
     void processScaleChange(NoteZone*, Scale*) override { note(QStringLiteral("scale")); }
-    void processInputTypeChange(NoteZone*, int type) override { note(QStringLiteral("input %1").arg(type)); }
+    void processInputTypeChange(NoteZone*, InputType type) override {
+        note(QStringLiteral("input %1").arg(indexOf(type)));
+    }
     void clear() override { note(QStringLiteral("clear")); }
     void reinit() override { note(QStringLiteral("reinit")); }
     void setVisible(bool visible) override {
@@ -91,8 +93,8 @@ public:
     RecordingParts(CallLog& callLog, QSize screenSize) : log(callLog), screen(screenSize) {}
 
     QSize screenSize() override { return screen; }
-    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain&, int width, int height, int handed) override {
-        log.add(QStringLiteral("make fretboard %1x%2 hand %3").arg(width).arg(height).arg(handed));
+    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain&, int width, int height, Hand handed) override {
+        log.add(QStringLiteral("make fretboard %1x%2 hand %3").arg(width).arg(height).arg(static_cast<int>(handed)));
         return withFretboard ? std::make_unique<RecordingFretboard>(log) : nullptr;
     }
     std::unique_ptr<ControlledStaff> makeStaff(StrumvalenMain&) override {

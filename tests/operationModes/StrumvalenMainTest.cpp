@@ -131,7 +131,7 @@ TEST_F(StrumvalenMainTest, MouseReportsWaitForTheLogOnWhileScaleAndInputChangesP
     main.processDown(nullptr, nullptr, PressCode::PLACE);
     main.processMove(nullptr, nullptr);
     main.processScaleChange(nullptr, nullptr);
-    main.processInputTypeChange(nullptr, 1);
+    main.processInputTypeChange(nullptr, InputType::HARMONIC);
     EXPECT_EQ(log.calls,
               (QStringList{QStringLiteral("Explore Music: scale"), QStringLiteral("Explore Music: input 1")}));
 

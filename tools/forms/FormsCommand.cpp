@@ -38,7 +38,7 @@ public:
     void processEnter(NoteZone*, NoteOcc*) override {}
     void processExit(NoteZone*, NoteOcc*) override {}
     void processScaleChange(NoteZone*, Scale*) override {}
-    void processInputTypeChange(NoteZone*, int) override {}
+    void processInputTypeChange(NoteZone*, InputType) override {}
 };
 
 /// The fretboard as the program starts it, without a drawing.
@@ -46,7 +46,7 @@ std::unique_ptr<VirtualGuitar> freshGuitar(NoteZoneListener& listener) {
     return std::make_unique<VirtualGuitar>(
         listener, VirtualGuitar::LARGE_WIDTH, VirtualGuitar::LARGE_HEIGHT, 6, HIGHEST_FRET,
         VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR), VirtualGuitar::RIGHT_HANDED,
-        QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false, VirtualGuitar::DrawingFactory());
+        QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF, VirtualGuitar::DrawingFactory());
 }
 
 /// A spelling without octave, as the theory tool writes it: C, Cs, Bff.

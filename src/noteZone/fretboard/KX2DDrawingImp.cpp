@@ -18,8 +18,8 @@ using FretboardSpots::NUM_HARM_SPOTS;
 using FretboardSpots::NUM_REG_SPOTS;
 using FretboardSpots::NUM_STRINGS;
 
-constexpr int RIGHT = VirtualGuitar::RIGHT_HANDED;
-constexpr int LEFT = VirtualGuitar::LEFT_HANDED;
+constexpr Hand RIGHT = Hand::RIGHT_HANDED;
+constexpr Hand LEFT = Hand::LEFT_HANDED;
 
 template <std::size_t N> std::array<SPoint, N> spotRow(const std::array<FretboardSpots::Spot, N>& spots) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
@@ -61,7 +61,7 @@ template <typename Distance> int nearestFirst(int count, Distance distanceTo) {
 
 } // namespace
 
-KX2DDrawingImp::KX2DDrawingImp(VirtualGuitar& model, int width, int height, int handedness,
+KX2DDrawingImp::KX2DDrawingImp(VirtualGuitar& model, int width, int height, Hand handedness,
                                GuitarFrame::FileCommand mainControl)
     : currentHand(handedness), regSpots(spotTable(FretboardSpots::REGULAR)),
       harmSpots(spotTable(FretboardSpots::HARMONIC)), owner(model), fNeedClick(serif(10, false)),
@@ -81,14 +81,14 @@ KX2DDrawingImp::KX2DDrawingImp(VirtualGuitar& model, int width, int height, int 
 KX2DDrawingImp::~KX2DDrawingImp() = default;
 
 VirtualGuitar::DrawingFactory KX2DDrawingImp::factory(const GuitarFrame::FileCommand& mainControl) {
-    return [mainControl](VirtualGuitar& guitar, int width, int height, int handed) -> std::unique_ptr<FrettedDrawing> {
+    return [mainControl](VirtualGuitar& guitar, int width, int height, Hand handed) -> std::unique_ptr<FrettedDrawing> {
         return std::make_unique<KX2DDrawingImp>(guitar, width, height, handed, mainControl);
     };
 }
 
 // ---- Photograph ----
 
-void KX2DDrawingImp::setupImage(int width, int hand) {
+void KX2DDrawingImp::setupImage(int width, Hand hand) {
     loadingImageFile =
         QStringLiteral("images/nz/KX5_%1%2.jpg").arg(width).arg(hand == RIGHT ? QLatin1Char('r') : QLatin1Char('l'));
     const bool seenBefore = doneImages.contains(loadingImageFile);
@@ -169,7 +169,7 @@ void KX2DDrawingImp::scaleSPoints(int width) {
     currentHandData = RIGHT;
 }
 
-void KX2DDrawingImp::setSpotHandedness(int hand) {
+void KX2DDrawingImp::setSpotHandedness(Hand hand) {
     if (currentHand == hand && currentHandData == hand)
         return;
     currentHand = hand;
@@ -260,7 +260,7 @@ double KX2DDrawingImp::line2PointDistance(const QPoint& p1, const QPoint& p2, in
     return distance(static_cast<int>(xf), static_cast<int>(yf), x, y);
 }
 
-void KX2DDrawingImp::pointToStringFretPoint(int x, int y, int inputMode, QPoint& stringFret) {
+void KX2DDrawingImp::pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) {
     const int string = nearestFirst(NUM_STRINGS, [&](int s) {
         const auto& row = regSpots[static_cast<std::size_t>(s)];
         return line2PointDistance(row.front(), row.back(), x, y);
@@ -272,7 +272,7 @@ void KX2DDrawingImp::pointToStringFretPoint(int x, int y, int inputMode, QPoint&
         });
     };
     const auto s = static_cast<std::size_t>(string);
-    stringFret = QPoint(string, inputMode == NoteOcc::HARMONIC ? place(harmSpots[s]) : place(regSpots[s]));
+    stringFret = {string, inputMode == NoteOcc::HARMONIC ? place(harmSpots[s]) : place(regSpots[s])};
 }
 
 // ---- Size and hand ----
@@ -293,7 +293,7 @@ void KX2DDrawingImp::setSize(const QString& size) {
 }
 
 void KX2DDrawingImp::setHand(const QString& hand) {
-    const int next = hand == FretboardLabels::RIGHT_HANDED ? RIGHT : LEFT;
+    const Hand next = hand == FretboardLabels::RIGHT_HANDED ? RIGHT : LEFT;
     setSpotHandedness(next);
     setupImage(ourWidth, next);
     owner.drawAll();

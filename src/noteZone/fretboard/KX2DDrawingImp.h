@@ -39,7 +39,7 @@ public:
 #endif
     static inline const QString needClick = QStringLiteral("Click Again to Continue");
 
-    KX2DDrawingImp(VirtualGuitar& owner, int width, int height, int handedness, GuitarFrame::FileCommand mainControl);
+    KX2DDrawingImp(VirtualGuitar& owner, int width, int height, Hand handedness, GuitarFrame::FileCommand mainControl);
     ~KX2DDrawingImp() override;
     KX2DDrawingImp(const KX2DDrawingImp&) = delete;
     KX2DDrawingImp& operator=(const KX2DDrawingImp&) = delete;
@@ -61,7 +61,7 @@ public:
     void eraseDisplayedRange() override;
     void setSize(const QString& size) override;
     void setHand(const QString& hand) override;
-    void pointToStringFretPoint(int x, int y, int inputMode, QPoint& stringFret) override;
+    void pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) override;
     void drawNeedClick(bool show) override;
 
     // ColoredSettings: kept, but the fretboard draws with the fixed palette colours.
@@ -112,10 +112,10 @@ private:
     using SpotRow = std::array<SPoint, FretboardSpots::NUM_REG_SPOTS>;
     using HarmRow = std::array<SPoint, FretboardSpots::NUM_HARM_SPOTS>;
 
-    void setupImage(int width, int hand);
+    void setupImage(int width, Hand hand);
     void imageLoaded();
     void scaleSPoints(int width);
-    void setSpotHandedness(int hand);
+    void setSpotHandedness(Hand hand);
     void setDrawingSizes(int width, int height);
     QPolygon alterDiamond(int x, int y, int inset) const;
     QPolygon barDiamond(int x1, int y1, int x2, int y2) const;
@@ -143,8 +143,8 @@ private:
     QColor selectedNoteColor;
     QColor mouseNoteColor;
     QStringList doneImages;
-    int currentHand;
-    int currentHandData = 1;
+    Hand currentHand;
+    Hand currentHandData = Hand::RIGHT_HANDED;
     int currentPos = 0;
     int currentEndPos = -1;
     std::array<SpotRow, FretboardSpots::NUM_STRINGS> regSpots;

@@ -26,12 +26,12 @@ constexpr int MAX_STRINGS = 6;
 } // namespace
 
 VirtualGuitar::VirtualGuitar(NoteZoneListener& controller, int drawingWidth, int drawingHeight, int strings, int frets,
-                             int tuning, const Scale& initialScale, int hand, const QString& soundDir,
-                             const QString& extension, bool soundOn, const DrawingFactory& makeDrawing)
+                             int tuning, const Scale& initialScale, Hand hand, const QString& soundDir,
+                             const QString& extension, SoundMode sound, const DrawingFactory& makeDrawing)
     : NoteZoneInstrument(controller), width(drawingWidth), height(drawingHeight), handed(hand),
       numStrings(std::clamp(strings, 1, MAX_STRINGS)), numFrets(std::max(frets, 0)),
-      tuningType(std::clamp(tuning, STANDARD_TUNING, DROPPED_D_TUNING)), scale(initialScale), soundModeOn(soundOn),
-      baseSoundDir(soundDir), soundExtension(extension) {
+      tuningType(std::clamp(tuning, STANDARD_TUNING, DROPPED_D_TUNING)), scale(initialScale),
+      soundModeOn(sound == SoundMode::ON), baseSoundDir(soundDir), soundExtension(extension) {
     GNOcache.assign(static_cast<std::size_t>(numStrings), GnoList(static_cast<std::size_t>(numFrets) + 1));
     naturalHarmonics.resize(static_cast<std::size_t>(numStrings));
     setupHarmonicNotes(tuningType);
@@ -218,7 +218,7 @@ InstrumentHistogram VirtualGuitar::getSIH() const {
     return InstrumentHistogram(lo, hi, range, std::move(histo), harmLo, harmHi, harmRange, std::move(harmHisto));
 }
 
-std::vector<NoteOcc> VirtualGuitar::getTestNotes(int type, int lowFret, int highFret, int string) {
+std::vector<NoteOcc> VirtualGuitar::getTestNotes(InputType type, int lowFret, int highFret, int string) {
     std::vector<NoteOcc> notes;
     if (type != NoteOcc::REGULAR && type != NoteOcc::HARMONIC)
         return notes;

@@ -38,7 +38,7 @@ class VirtualGuitar : public NoteZoneInstrument,
                       public ColoredSettings,
                       public ControlledFretboard {
 public:
-    static constexpr int RIGHT_HANDED = 1, LEFT_HANDED = 0;
+    using enum Hand;
     static constexpr int LARGE_WIDTH = FretboardSizes::table[FretboardSizes::LARGE].width,
                          LARGE_HEIGHT = FretboardSizes::table[FretboardSizes::LARGE].height;
     static constexpr int MEDIUM_WIDTH = FretboardSizes::table[FretboardSizes::MEDIUM].width,
@@ -73,13 +73,13 @@ public:
     /// Makes the drawing for this guitar at its size and hand. When the drawing is also a `ColoredSettings`,
     /// the colour calls reach it too.
     using DrawingFactory =
-        std::function<std::unique_ptr<FrettedDrawing>(VirtualGuitar& guitar, int width, int height, int handed)>;
+        std::function<std::unique_ptr<FrettedDrawing>(VirtualGuitar& guitar, int width, int height, Hand handed)>;
 
     /// The controller builds it at one of the `FretboardSizes`, with 6 strings, 19 frets, the
     /// standard tuning, C major, right-handed, "samples/Melkin", ".au" and sound on.
     VirtualGuitar(NoteZoneListener& controller, int width, int height, int numStrings, int numFrets, int tuningType,
-                  const Scale& scale, int handed, const QString& baseSoundDir, const QString& soundExtension,
-                  bool soundOn, const DrawingFactory& makeDrawing);
+                  const Scale& scale, Hand handed, const QString& baseSoundDir, const QString& soundExtension,
+                  SoundMode sound, const DrawingFactory& makeDrawing);
     ~VirtualGuitar() override;
     VirtualGuitar(const VirtualGuitar&) = delete;
     VirtualGuitar& operator=(const VirtualGuitar&) = delete;
@@ -105,7 +105,7 @@ public:
     void strumNoteOccs(std::span<NoteOcc* const> notes) override;
     void initAll(std::span<NoteOcc* const> notes, NoteOcc* mouse) override;
     void clearAll() override;
-    void lockNotes(int type) override;
+    void lockNotes(InputType type) override;
     void unlockNotes() override;
     std::optional<QPoint> getTheLocation() override;
     void setTheLocation(int x, int y) override;
@@ -116,8 +116,8 @@ public:
     int getMaxSimultaneousNotes() override { return numStrings; }
     void setScale(const Scale& newScale) override;
     void setMouseEquiv(bool showAll) override;
-    std::vector<NoteOcc> getTestNotes(int type, int lowFret, int highFret, int string) override;
-    void setInputMode(int type) override;
+    std::vector<NoteOcc> getTestNotes(InputType type, int lowFret, int highFret, int string) override;
+    void setInputMode(InputType type) override;
     std::vector<NoteOcc*> doAllScaleNotes(const Scale& scale, const QColor& color) override;
     std::vector<NoteOcc*> doAllChordNotes(const Chord& chord, const QColor& color) override;
     std::vector<NoteOcc*> getScaleForm(int lowFret, int highFret) override;
@@ -128,13 +128,14 @@ public:
     bool getChordComplete() override { return chordComplete; }
     void eraseChordBar() override;
     int getAxeWidth() override { return width; }
-    int getHanded() override { return handed; }
+    Hand getHanded() override { return handed; }
     bool getSoundModeOn() override { return soundModeOn; }
     void prefSize(int size) override;
     void prefHand(int hand) override;
     void prefSound(int sound) override;
     int getStringFromNO(NoteOcc* note) override;
-    std::vector<std::vector<NoteOcc>> getNoteRange(int type, int blocks, int lowAn, int highAn, int firstFret) override;
+    std::vector<std::vector<NoteOcc>> getNoteRange(InputType type, int blocks, int lowAn, int highAn,
+                                                   int firstFret) override;
     void setNeedClick(bool need) override;
 
     /// The fretboard's window, or nullptr while it has none.
@@ -158,7 +159,7 @@ public:
 
     // Sound.
     /// The sample of a place: folder + "/S" + (string + 1) + an + "h" for a harmonic + extension.
-    QString getAcName(int string, int an, int type) const;
+    QString getAcName(int string, int an, InputType type) const;
     /// Has the samples of every place the fretboard takes now (its notes, or its harmonics) decoded in the
     /// background, so no press waits for a file; from then on, a switch of the input does the same for the
     /// places it brings.
@@ -172,7 +173,7 @@ public:
     /// The hit test: `target` becomes the note at canvas point (x, y) for the current input type.
     void pointToNoteOcc(int x, int y, NoteOcc& target) override;
     /// The type of place the hit test finds: `NoteOcc::REGULAR` or `NoteOcc::HARMONIC`.
-    int getInputMode() const { return inputMode; }
+    InputType getInputMode() const { return inputMode; }
     /// The placed notes, string by string from the first string.
     std::vector<const GuitarNoteOcc*> getPlacedNotes() const;
     /// The places the mouse marker is drawn on, string by string from the first string.
@@ -222,7 +223,7 @@ public:
     void eraseDisplayedRange() override;
     void setSize(const QString& size) override;
     void setHand(const QString& hand) override;
-    void pointToStringFretPoint(int x, int y, int inputMode, QPoint& stringFret) override;
+    void pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) override;
     void setSetNoteColor(const QColor& color) override;
     void setSelectedNoteColor(const QColor& color) override;
     void setMouseNoteColor(const QColor& color) override;
@@ -260,28 +261,28 @@ private:
     void createMenus();
     QMenu* addMenu(QLatin1String title, std::span<const QLatin1String> labels, std::span<QAction*> items);
     void applySize(int newWidth);
-    void applyHand(int hand);
+    void applyHand(Hand hand);
 
     QWidget* guitarFrame = nullptr; // the window comes with the fretboard's drawing
     int width;
     int height;
     std::unique_ptr<FrettedDrawing> imp;
     ColoredSettings* cimp = nullptr;
-    int handed;
+    Hand handed;
     int numStrings;
     int numFrets;
     int tuningType;
     Scale scale;
     bool showAllEquivalentNotes = true;
     bool soundModeOn;
-    int inputMode = NoteOcc::REGULAR;
+    InputType inputMode = NoteOcc::REGULAR;
     bool prefetching = false; // prefetchSamples was called: prefetch again when the input changes
     std::vector<std::array<GnoPtr, NUM_HARM_PER_STRING>> naturalHarmonics;
     std::vector<GnoList> GNOcache;
     std::vector<GnoList> fretted;
     std::vector<GnoList> mouseGNO;
     GnoList playingOnly;
-    QPoint tmpStringFret;
+    StringFret tmpStringFret;
     QString baseSoundDir;
     QString soundExtension;
     std::vector<std::unique_ptr<QMenu>> menus;

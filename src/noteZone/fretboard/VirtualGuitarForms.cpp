@@ -119,7 +119,7 @@ void VirtualGuitar::forgetChordBar() {
         mute.reset();
 }
 
-std::vector<std::vector<NoteOcc>> VirtualGuitar::getNoteRange(int type, int blocks, int lowAn, int highAn,
+std::vector<std::vector<NoteOcc>> VirtualGuitar::getNoteRange(InputType type, int blocks, int lowAn, int highAn,
                                                               int firstFret) {
     std::vector<std::vector<NoteOcc>> range;
     if (type != NoteOcc::REGULAR)

@@ -59,7 +59,7 @@ std::array<QMenu*, 5> VirtualGuitar::getMenus() const {
 void VirtualGuitar::doAction(const QString& command) {
     namespace Labels = FretboardLabels;
     if (command == Labels::FUNDAMENTAL || command == Labels::NATURAL_HARMONIC) {
-        const int type = command == Labels::FUNDAMENTAL ? NoteOcc::REGULAR : NoteOcc::HARMONIC;
+        const InputType type = command == Labels::FUNDAMENTAL ? NoteOcc::REGULAR : NoteOcc::HARMONIC;
         setInputMode(type);
         // Choosing the type already in use changes nothing, but the menu has toggled the item's mark.
         leaveOnly(notesCbmi, type == NoteOcc::REGULAR ? 0 : 1);
@@ -90,7 +90,7 @@ void VirtualGuitar::applySize(int newWidth) {
     height = size.height;
 }
 
-void VirtualGuitar::applyHand(int hand) {
+void VirtualGuitar::applyHand(Hand hand) {
     handed = hand;
     const int index = hand == RIGHT_HANDED ? 0 : 1;
     leaveOnly(handCbmi, index);
@@ -130,20 +130,20 @@ void VirtualGuitar::prefSize(int size) {
 }
 
 void VirtualGuitar::prefHand(int hand) {
-    const int target = hand == RIGHT_HANDED ? RIGHT_HANDED : LEFT_HANDED;
+    const Hand target = handFromPreference(hand);
     if (target != handed)
         applyHand(target);
 }
 
 void VirtualGuitar::prefSound(int sound) {
-    const bool on = sound == 1;
+    const bool on = soundFromPreference(sound) == SoundMode::ON;
     if (on != soundModeOn)
         setSoundModeOn(on);
 }
 
 // ---- Input type, key, window ----
 
-void VirtualGuitar::setInputMode(int type) {
+void VirtualGuitar::setInputMode(InputType type) {
     if (type == inputMode)
         return;
     clearAll();
@@ -153,7 +153,7 @@ void VirtualGuitar::setInputMode(int type) {
         prefetchSamples();
 }
 
-void VirtualGuitar::lockNotes(int type) {
+void VirtualGuitar::lockNotes(InputType type) {
     setInputMode(type);
     for (QAction* item : notesCbmi)
         item->setEnabled(false);
@@ -272,7 +272,7 @@ void VirtualGuitar::setHand(const QString& hand) {
         imp->setHand(hand);
 }
 
-void VirtualGuitar::pointToStringFretPoint(int x, int y, int type, QPoint& stringFret) {
+void VirtualGuitar::pointToStringFretPoint(int x, int y, InputType type, StringFret& stringFret) {
     if (imp)
         imp->pointToStringFretPoint(x, y, type, stringFret);
 }

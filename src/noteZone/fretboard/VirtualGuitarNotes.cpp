@@ -267,7 +267,7 @@ void VirtualGuitar::modifyMouseNoteOcc(NoteOcc* note) {
 
 // ---- Sound ----
 
-QString VirtualGuitar::getAcName(int string, int an, int type) const {
+QString VirtualGuitar::getAcName(int string, int an, InputType type) const {
     return baseSoundDir + QStringLiteral("/S") + QString::number(string + 1) + QString::number(an) +
            (type == NoteOcc::REGULAR ? QString() : QStringLiteral("h")) + soundExtension;
 }
@@ -396,14 +396,14 @@ void VirtualGuitar::stopNoteOcc(NoteOcc* note) {
 
 void VirtualGuitar::pointToNoteOcc(int x, int y, NoteOcc& target) {
     pointToStringFretPoint(x, y, inputMode, tmpStringFret);
-    const int s = std::clamp(tmpStringFret.x(), 0, numStrings - 1);
+    const int s = std::clamp(tmpStringFret.string, 0, numStrings - 1);
     if (inputMode == NoteOcc::REGULAR) {
-        target.jump(openNote(s), std::clamp(tmpStringFret.y(), 0, numFrets), scale);
+        target.jump(openNote(s), std::clamp(tmpStringFret.fret, 0, numFrets), scale);
         target.setOccurrence(regularOccurrence(s, target.getAn()));
         target.setType(NoteOcc::REGULAR);
         return;
     }
-    const int h = std::clamp(tmpStringFret.y(), 0, NUM_HARM_PER_STRING - 1);
+    const int h = std::clamp(tmpStringFret.fret, 0, NUM_HARM_PER_STRING - 1);
     target.mutate(*naturalHarmonics[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)]);
 }
 

@@ -154,7 +154,7 @@ void SheetMusic::clearAll() {
         addNoteGroup(i);
 }
 
-void SheetMusic::lockNotes(int type) {
+void SheetMusic::lockNotes(InputType type) {
     setInputMode(type);
     for (std::size_t i = 0; i < notesCbmi.size(); ++i) {
         notesCbmi[i]->setEnabled(false);

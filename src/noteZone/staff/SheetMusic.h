@@ -78,7 +78,7 @@ public:
     /// out and draws. Nothing is cleared first.
     void initAll(std::span<NoteOcc* const> notes, NoteOcc* mouse) override;
     void clearAll() override;
-    void lockNotes(int type) override;
+    void lockNotes(InputType type) override;
     void unlockNotes() override;
     std::optional<QPoint> getTheLocation() override;
     void setTheLocation(int x, int y) override;
@@ -101,8 +101,8 @@ public:
     KeySigPickerFrame* getKeySigPicker() const { return keySigPicker.get(); }
     const Scale& getScale() const override { return scale; }
     const KeySignature& getKeySignature() const override { return keySignature; }
-    void setInputMode(int type) override;
-    int getInputMode() const override { return inputMode; }
+    void setInputMode(InputType type) override;
+    InputType getInputMode() const override { return inputMode; }
     void setSheetMusicWidth(int newWidth) override;
     int getSheetMusicWidth() const { return sheetWidth; }
     void drawStaff() override;
@@ -239,7 +239,7 @@ private:
     NoteGroup* currentNoteGroup = nullptr;
     int mouseResolution = MOUSE_LOW_RES;
     int numAccs = 0;
-    int inputMode = NoteOcc::REGULAR;
+    InputType inputMode = NoteOcc::REGULAR;
     int mouseConstrain = MOUSE_CONSTRAIN;
     InstrumentHistogram instrumentHistogram;
     Note hiNote;

@@ -86,10 +86,10 @@ void SheetMusic::doAction(const QString& command) {
         if (!hideKeySigPicker())
             showKeySigPicker();
     } else if (command == Labels::FUNDAMENTAL || command == Labels::NATURAL_HARMONIC) {
-        const int type = command == Labels::FUNDAMENTAL ? NoteOcc::REGULAR : NoteOcc::HARMONIC;
+        const InputType type = command == Labels::FUNDAMENTAL ? NoteOcc::REGULAR : NoteOcc::HARMONIC;
         setInputMode(type);
         // Choosing the type in use changes nothing, but the menu has toggled the item's mark.
-        leaveOnly(notesCbmi, notesIb, type);
+        leaveOnly(notesCbmi, notesIb, indexOf(type));
         mainControl.processInputTypeChange(this, type);
     } else if (command == Labels::DO_KEY_SIG_CHANGE) {
         doKeySigChange();
@@ -111,7 +111,7 @@ void SheetMusic::snapTo(int item, int resolution, int accidentals) {
     setMouseResolution(resolution, accidentals);
 }
 
-void SheetMusic::setInputMode(int type) {
+void SheetMusic::setInputMode(InputType type) {
     if (type == inputMode)
         return;
     clearAll();

@@ -193,7 +193,7 @@ void CalculatorMode::clear() {
 void CalculatorMode::reinit() {
     if (!notesVector.empty()) {
         // The chord was built in one input type; both zones must pick that type again.
-        const int type = notesVector.front()->getType();
+        const InputType type = notesVector.front()->getType();
         if (sheetMusic->getInputMode() != type)
             sheetMusic->setInputMode(type);
         instrument->setInputMode(type);
@@ -222,7 +222,7 @@ void CalculatorMode::processScaleChange(NoteZone*, Scale* scale) {
         instrument->setScale(*scale);
 }
 
-void CalculatorMode::processInputTypeChange(NoteZone* zone, int inputType) {
+void CalculatorMode::processInputTypeChange(NoteZone* zone, InputType inputType) {
     // The reporting zone has switched and cleared itself already; the other one follows.
     if (zone == instrument)
         sheetMusic->setInputMode(inputType);

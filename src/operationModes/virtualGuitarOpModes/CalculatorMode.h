@@ -38,7 +38,7 @@ public:
     /// Puts the kept chord back on both zones and readies them for free play.
     void reinit() override;
     void processScaleChange(NoteZone* zone, Scale* scale) override;
-    void processInputTypeChange(NoteZone* zone, int inputType) override;
+    void processInputTypeChange(NoteZone* zone, InputType inputType) override;
     void setVisible(bool visible) override;
     void actionPerformed(const QString& command) override;
     /// "More Info", "Play All", "Stop All" and "Clear All"; anything else is ignored.

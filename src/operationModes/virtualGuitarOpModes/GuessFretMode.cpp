@@ -178,7 +178,7 @@ void GuessFretMode::showLesson() {
         return;
     // The question is shown again, but the lesson is no answer: a judged question stays judged, so it cannot be
     // scored twice, and the prompt to click on stays.
-    const int judged = state;
+    const QuizState judged = state;
     actionTaker->throwUpNotes();
     state = judged;
     if (state == NEED_CLICK) {

@@ -7,6 +7,7 @@
 #include "operationModes/Mode.h"
 #include "operationModes/virtualGuitarOpModes/quizRules/QuestionPool.h"
 #include "operationModes/virtualGuitarOpModes/quizRules/QuizRun.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/QuizState.h"
 
 #include <QString>
 
@@ -33,17 +34,10 @@ public:
     static constexpr int GFM_BUTTON_HEIGHT = 40;
     static constexpr int GFM_INTERVAL_HEIGHT = 80;
 
-    // States of the question cycle.
-    static constexpr int NOT_INITED = 0;   // no question shown
-    static constexpr int JUST_QUERIED = 1; // a question is open: the next click is an answer
-    static constexpr int NEED_CLICK = 2;   // the answer was judged: the next click asks the next question
+    using enum QuizState;
 
     // Accidental rules: which written forms of each fretboard place the pool holds (`accAttack`).
-    static constexpr int USE_IMPLIED_KEY = QuestionPool::USE_IMPLIED_KEY;
-    static constexpr int USE_7NAT_5ACC = QuestionPool::USE_7NAT_5ACC;
-    static constexpr int USE_NAT_SHARP_FLAT = QuestionPool::USE_NAT_SHARP_FLAT;
-    static constexpr int USE_ALL_35 = QuestionPool::USE_ALL_35;
-    static constexpr int USE_SPECIFIC_ACC = QuestionPool::USE_SPECIFIC_ACC;
+    using enum AccidentalRule;
 
     /// Pauses of the question cycle, in milliseconds.
     static constexpr int LESSON_NOTE_SHORT = 500; // per lesson note when the pool has more than five entries
@@ -103,7 +97,7 @@ public:
     /// Restarts the question generator from `seed`, so a test sees one fixed sequence of questions.
     void seedRandom(unsigned seed);
 
-    int getState() const { return state; }
+    QuizState getState() const { return state; }
     int getProgress() const { return run.getProgress(); }
     int getMaxProgress() const { return run.getMaxProgress(); }
     int getTotalCorrectAnswers() const { return run.getTotalCorrectAnswers(); }
@@ -145,7 +139,7 @@ protected:
     GuessFretModeFrame* gfmf = nullptr; // also `padre`, which owns it
     int width = GFM_FRAME_WIDTH;
     int height = GFM_FRAME_HEIGHT;
-    int state = NOT_INITED;
+    QuizState state = NOT_INITED;
     /// The run: its generator, last pitches, length, progress and answer counts.
     QuizRun run;
     int testLength = 3;
@@ -160,10 +154,10 @@ protected:
     bool doSheetDisplayLast = false;
     NoteOcc errorNoteOcc;
     QuestionPool quizNotes;
-    int type = NoteOcc::REGULAR;
+    InputType type = NoteOcc::REGULAR;
     int string = 0;
     int jump = 0;
-    int accAttack = USE_IMPLIED_KEY;
+    AccidentalRule accAttack = USE_IMPLIED_KEY;
     int accToUse = 0;
     Scale keyToUse;
 

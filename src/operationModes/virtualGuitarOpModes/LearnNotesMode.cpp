@@ -19,7 +19,7 @@ namespace {
 
 /// Accidental items in menu order: the rule, and the accidentals asked for under `USE_SPECIFIC_ACC`.
 struct AccidentalOption {
-    int rule;
+    AccidentalRule rule;
     int accidentals;
 };
 constexpr std::array<AccidentalOption, 8> accidentalOptions{{

@@ -30,7 +30,7 @@ constexpr std::array<PositionRow, 5> positionRows{{
 
 /// What each order item sets: the written forms asked and the order of a row.
 struct OrderRow {
-    int accAttack;
+    AccidentalRule accAttack;
     int orderAttack;
 };
 constexpr std::array<OrderRow, 3> orderRows{{

@@ -65,6 +65,6 @@ protected:
     /// For each form entry, the staff note group that shows it (scales).
     std::vector<int> skipperIndex;
     /// The input type both instruments are held at.
-    int type = NoteOcc::REGULAR;
+    InputType type = NoteOcc::REGULAR;
     Scale keyToUse;
 };

@@ -267,7 +267,7 @@ struct QuietGuitar {
                          VirtualGuitar::RIGHT_HANDED,
                          QStringLiteral("samples/Melkin"),
                          QStringLiteral(".au"),
-                         false,
+                         SoundMode::OFF,
                          VirtualGuitar::DrawingFactory()};
 };
 

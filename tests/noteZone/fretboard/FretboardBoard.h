@@ -27,7 +27,9 @@ public:
     void processEnter(NoteZone*, NoteOcc* occ) override { reports << QStringLiteral("enter ") + text(occ); }
     void processExit(NoteZone*, NoteOcc* occ) override { reports << QStringLiteral("exit ") + text(occ); }
     void processScaleChange(NoteZone*, Scale*) override { reports << QStringLiteral("scale"); }
-    void processInputTypeChange(NoteZone*, int type) override { reports << QStringLiteral("input %1").arg(type); }
+    void processInputTypeChange(NoteZone*, InputType type) override {
+        reports << QStringLiteral("input %1").arg(indexOf(type));
+    }
 
     static QString text(const NoteOcc* occ) {
         return QString::fromStdString(occ->Note::toString()) + QStringLiteral("(%1)").arg(occ->getOccurrence()) +
@@ -65,7 +67,7 @@ class FretboardBoard {
 public:
     enum class Photographs { Fixture, Missing };
 
-    explicit FretboardBoard(int width = VirtualGuitar::LARGE_WIDTH, int hand = VirtualGuitar::RIGHT_HANDED,
+    explicit FretboardBoard(int width = VirtualGuitar::LARGE_WIDTH, Hand hand = Hand::RIGHT_HANDED,
                             Photographs photographs = Photographs::Fixture,
                             std::unique_ptr<FretboardReports> reports = std::make_unique<FretboardReports>()) {
         ensureAppClass();
@@ -81,8 +83,8 @@ public:
         const auto makeDrawing = KX2DDrawingImp::factory([this](const QString& command) { commands << command; });
         guitar = std::make_unique<VirtualGuitar>(*listener, width, width * 23 / 100, 6, 19,
                                                  VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                                                 hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-                                                 [&](VirtualGuitar& g, int w, int h, int handed) {
+                                                 hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
+                                                 SoundMode::OFF, [&](VirtualGuitar& g, int w, int h, Hand handed) {
                                                      auto made = makeDrawing(g, w, h, handed);
                                                      drawing = static_cast<KX2DDrawingImp*>(made.get());
                                                      return made;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int RIGHT = VirtualGuitar::RIGHT_HANDED;
-constexpr int LEFT = VirtualGuitar::LEFT_HANDED;
+constexpr Hand RIGHT = Hand::RIGHT_HANDED;
+constexpr Hand LEFT = Hand::LEFT_HANDED;
 constexpr std::array<int, 6> OPEN_AN{64, 59, 55, 50, 45, 40};
 
 struct MarkerSize {
@@ -89,28 +89,28 @@ TEST(FretboardDrawingTest, SpotsFollowSizeAndHandThroughEveryChange) {
 
 TEST(FretboardDrawingTest, EveryPlaceIsFoundAtItsOwnCentre) {
     for (const auto& [width, hand] : {std::pair{1000, RIGHT}, {800, LEFT}, {600, RIGHT}, {600, LEFT}}) {
-        SCOPED_TRACE(QStringLiteral("width %1 hand %2").arg(width).arg(hand).toStdString());
+        SCOPED_TRACE(QStringLiteral("width %1 hand %2").arg(width).arg(static_cast<int>(hand)).toStdString());
         FretboardBoard board(width, hand);
         KX2DDrawingImp& drawing = *board.drawing;
-        QPoint found;
+        StringFret found;
         for (int s = 0; s < 6; ++s) {
             for (int f = 0; f < 20; ++f) {
                 const SPoint& spot = drawing.getRegSpot(s, f);
                 drawing.pointToStringFretPoint(spot.x(), spot.y(), NoteOcc::REGULAR, found);
-                EXPECT_EQ(found, QPoint(s, f)) << "regular spot " << where(spot).toStdString();
+                EXPECT_EQ(found, (StringFret{s, f})) << "regular spot " << where(spot).toStdString();
             }
             for (int h = 0; h < 8; ++h) {
                 const SPoint& spot = drawing.getHarmSpot(s, h);
                 drawing.pointToStringFretPoint(spot.x(), spot.y(), NoteOcc::HARMONIC, found);
-                EXPECT_EQ(found, QPoint(s, h)) << "harmonic spot " << where(spot).toStdString();
+                EXPECT_EQ(found, (StringFret{s, h})) << "harmonic spot " << where(spot).toStdString();
             }
             // Far beyond the last fret, on the string's own height: the last place.
             const int beyond = hand == RIGHT ? width - 1 : 0;
             const int y = drawing.getRegSpot(s, 19).y();
             drawing.pointToStringFretPoint(beyond, y, NoteOcc::REGULAR, found);
-            EXPECT_EQ(found, QPoint(s, 19));
+            EXPECT_EQ(found, (StringFret{s, 19}));
             drawing.pointToStringFretPoint(beyond, y, NoteOcc::HARMONIC, found);
-            EXPECT_EQ(found, QPoint(s, 7));
+            EXPECT_EQ(found, (StringFret{s, 7}));
         }
     }
 }
@@ -130,9 +130,9 @@ TEST(FretboardDrawingTest, AClickExactlyBetweenTwoStringsGoesToTheLowerIndex) {
                                                       tie.click.x(), tie.click.y());
         };
         ASSERT_EQ(toString(tie.lower), toString(tie.lower + 1)) << "the premise: a tie";
-        QPoint found;
+        StringFret found;
         drawing.pointToStringFretPoint(tie.click.x(), tie.click.y(), NoteOcc::REGULAR, found);
-        EXPECT_EQ(found, QPoint(tie.lower, 0));
+        EXPECT_EQ(found, (StringFret{tie.lower, 0}));
     }
 }
 
@@ -149,7 +149,7 @@ struct MarkerCase {
     const char* name;
     int string;
     float fret;
-    int type;
+    InputType type;
     bool selected;
     bool mute;
     QColor custom;
@@ -286,7 +286,7 @@ TEST(FretboardDrawingTest, BarsJoinTwoPlacesInTheFirstOnesColourAndEraseCleanly)
 
 TEST(FretboardDrawingTest, OnlyTheLastFretWindowKeepsItsPointers) {
     for (const auto& [width, hand] : {std::pair{1000, RIGHT}, {800, LEFT}, {600, RIGHT}}) {
-        SCOPED_TRACE(QStringLiteral("width %1 hand %2").arg(width).arg(hand).toStdString());
+        SCOPED_TRACE(QStringLiteral("width %1 hand %2").arg(width).arg(static_cast<int>(hand)).toStdString());
         FretboardBoard board(width, hand);
         KX2DDrawingImp& drawing = *board.drawing;
         drawing.drawRange(5, 7);

@@ -63,8 +63,8 @@ TEST(FretboardPreviewTest, EverythingTheDrawingShowsAtEachSizeAndHand) {
     FretboardReports listener;
     KX2DDrawingImp* drawing = nullptr;
     VirtualGuitar guitar(listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
-                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), false,
-                         [&](VirtualGuitar& g, int w, int h, int handed) {
+                         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
+                         SoundMode::OFF, [&](VirtualGuitar& g, int w, int h, Hand handed) {
                              auto made = KX2DDrawingImp::factory({})(g, w, h, handed);
                              drawing = static_cast<KX2DDrawingImp*>(made.get());
                              return made;

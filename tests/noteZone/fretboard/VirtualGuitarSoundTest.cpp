@@ -128,7 +128,7 @@ protected:
                          VirtualGuitar::RIGHT_HANDED,
                          QStringLiteral("samples/Melkin"),
                          QStringLiteral(".au"),
-                         true,
+                         SoundMode::ON,
                          {}};
 };
 

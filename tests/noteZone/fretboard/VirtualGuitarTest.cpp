@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int REG = NoteOcc::REGULAR;
-constexpr int HARM = NoteOcc::HARMONIC;
+constexpr InputType REG = NoteOcc::REGULAR;
+constexpr InputType HARM = NoteOcc::HARMONIC;
 
 class VirtualGuitarTest : public ::testing::Test {
 protected:
@@ -207,7 +207,8 @@ TEST_F(VirtualGuitarTest, HistogramIsTheStandardGuitarsAndFollowsTheTuning) {
 TEST_F(VirtualGuitarTest, TestNotesRunFromTheLowestStringUpAndFretsAscending) {
     struct Case {
         const char* name;
-        int type, low, high, string;
+        InputType type;
+        int low, high, string;
         const char* notes;
     };
     const Case cases[] = {
@@ -225,7 +226,7 @@ TEST_F(VirtualGuitarTest, TestNotesRunFromTheLowestStringUpAndFretsAscending) {
         {"harmonics on one string, whole neck", HARM, 0, 19, VirtualGuitar::STRING_1,
          "B5(83)(0)h Gs5(80)(0)h E5(76)(0)h B4(71)(0)h Gs5(80)(1)h E4(64)(0)h Gs5(80)(2)h B4(71)(1)h"},
         {"no such string", REG, 0, 4, 6, ""},
-        {"no such type", 2, 0, 4, VirtualGuitar::ALL_STRINGS, ""},
+        {"no such type", static_cast<InputType>(2), 0, 4, VirtualGuitar::ALL_STRINGS, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +236,8 @@ TEST_F(VirtualGuitarTest, TestNotesRunFromTheLowestStringUpAndFretsAscending) {
 
 TEST_F(VirtualGuitarTest, EveryPlaceNamesASampleThatExists) {
     struct Case {
-        int string, an, type;
+        int string, an;
+        InputType type;
         const char* name;
     };
     const Case cases[] = {
@@ -541,7 +543,7 @@ TEST_F(VirtualGuitarTest, PreferencesActOnlyWhenTheyChangeSomething) {
         (guitar.*step.pref)(step.value);
         EXPECT_EQ(drawing.join(QLatin1Char(',')), QString::fromLatin1(step.drawn));
         EXPECT_EQ(guitar.getAxeWidth(), step.width);
-        EXPECT_EQ(guitar.getHanded(), step.hand);
+        EXPECT_EQ(guitar.getHanded(), handFromPreference(step.hand));
         EXPECT_EQ(guitar.getSoundModeOn(), step.sound);
     }
 

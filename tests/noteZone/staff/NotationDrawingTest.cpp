@@ -140,7 +140,7 @@ protected:
         drawing(g);
     }
 
-    static NotationNoteOcc noteOf(int fn, int octave, int type = NoteOcc::REGULAR) {
+    static NotationNoteOcc noteOf(int fn, int octave, InputType type = NoteOcc::REGULAR) {
         const Note note(fn, octave);
         return NotationNoteOcc(NoteOcc(note, 0, type, false), note.getSP());
     }
@@ -184,7 +184,8 @@ TEST_F(NotationDrawingTest, WidthsComeFromTheGlyphBoxes) {
     }
 
     struct NoteCase {
-        int fn, type;
+        int fn;
+        InputType type;
         bool countNote, countAcc;
         int width;
     };
@@ -196,7 +197,7 @@ TEST_F(NotationDrawingTest, WidthsComeFromTheGlyphBoxes) {
         {Note::Css, NoteOcc::HARMONIC, true, true, 22}, {Note::Cs, NoteOcc::REGULAR, false, false, 0},
     };
     for (const NoteCase& n : notes) {
-        SCOPED_TRACE(Note(n.fn).toString() + " type " + std::to_string(n.type));
+        SCOPED_TRACE(Note(n.fn).toString() + " type " + std::to_string(indexOf(n.type)));
         EXPECT_EQ(imp->getWidth(noteOf(n.fn, 4, n.type), n.countNote, n.countAcc), n.width);
     }
     NotationNoteOcc half = noteOf(Note::C, 4);
@@ -206,7 +207,7 @@ TEST_F(NotationDrawingTest, WidthsComeFromTheGlyphBoxes) {
 
 TEST(NotationGlyphChoiceTest, HeadsFollowTypeAndExactDurationAndSignsFollowTheAccidentals) {
     struct HeadCase {
-        int type;
+        InputType type;
         float duration;
         int code;
     };
@@ -219,11 +220,11 @@ TEST(NotationGlyphChoiceTest, HeadsFollowTypeAndExactDurationAndSignsFollowTheAc
         {NoteOcc::HARMONIC, 1.0f, GifDrawingImp::HARMONIC_WHOLE_NOTE},
         {NoteOcc::HARMONIC, 0.0f, GifDrawingImp::HARMONIC_WHOLE_NOTE},
         {NoteOcc::HARMONIC, 0.5f, GifDrawingImp::HARMONIC_QUARTER_NOTE},
-        {2, 0.5f, GifDrawingImp::WHOLE_NOTE},
-        {-1, 0.0f, GifDrawingImp::WHOLE_NOTE},
+        {static_cast<InputType>(2), 0.5f, GifDrawingImp::WHOLE_NOTE},
+        {static_cast<InputType>(-1), 0.0f, GifDrawingImp::WHOLE_NOTE},
     };
     for (const HeadCase& h : heads) {
-        SCOPED_TRACE("type " + std::to_string(h.type) + " duration " + std::to_string(h.duration));
+        SCOPED_TRACE("type " + std::to_string(indexOf(h.type)) + " duration " + std::to_string(h.duration));
         NoteOcc note(Note(Note::E, 3), 0, h.type, false);
         note.setDuration(h.duration);
         EXPECT_EQ(GifDrawingImp::getNoteNum(note), h.code);
@@ -370,7 +371,9 @@ TEST_F(NotationDrawingTest, TheNoteColourShowsThroughTheHeadsTransparentPixelsIn
 
 TEST_F(NotationDrawingTest, HeadsAndAccidentalsLandAtTheirOwnPointsAndEachCanBeLeftOut) {
     struct Case {
-        int fn, type, head, sign;
+        int fn;
+        InputType type;
+        int head, sign;
     };
     const Case cases[] = {
         {Note::Gff, NoteOcc::REGULAR, 119, 186},  {Note::Gf, NoteOcc::REGULAR, 119, 98},

@@ -60,7 +60,7 @@ public:
     }
 
     /// A chord group at headX; `columns` gives each note's accidental column (-1: no sign).
-    void addChord(int headX, const std::vector<std::pair<Note, int>>& notes, int type = NoteOcc::REGULAR) {
+    void addChord(int headX, const std::vector<std::pair<Note, int>>& notes, InputType type = NoteOcc::REGULAR) {
         auto group = std::make_unique<NoteGroup>(6);
         int top = 0, bottom = 100;
         for (const auto& [note, column] : notes) {

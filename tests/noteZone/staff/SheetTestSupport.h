@@ -33,7 +33,7 @@ inline Note noteOf(std::string_view name) {
 }
 
 /// A regular occurrence (occurrence 0) of the named note.
-inline NoteOcc occOf(std::string_view name, int occurrence = 0, int type = NoteOcc::REGULAR) {
+inline NoteOcc occOf(std::string_view name, int occurrence = 0, InputType type = NoteOcc::REGULAR) {
     return NoteOcc(noteOf(name), occurrence, type, false);
 }
 

@@ -118,7 +118,7 @@ QStringList staffNotes(const SheetMusic& staff) {
 class OtherMode : public StandInMode {
 public:
     OtherMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic& sheet, NoteZoneInstrument& guitar,
-              const int& inputType)
+              const InputType& inputType)
         : StandInMode(control, label, Mode::LEARN_NOTES_ID), staff(sheet), fretboard(guitar), type(inputType) {}
 
     void clear() override {
@@ -133,17 +133,17 @@ public:
 private:
     NoteZoneSheetMusic& staff;
     NoteZoneInstrument& fretboard;
-    const int& type;
+    const InputType& type;
 };
 
 /// The program's staff and Explore Music, around the recording fretboard.
 class ExploreParts : public StrumvalenParts {
 public:
-    ExploreParts(QStringList& drawingLog, QStringList& soundLog, const int& otherModeType)
+    ExploreParts(QStringList& drawingLog, QStringList& soundLog, const InputType& otherModeType)
         : drawing(drawingLog), sounds(soundLog), otherType(otherModeType) {}
 
     QSize screenSize() override { return {1024, 768}; }
-    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain& control, int, int, int) override {
+    std::unique_ptr<ControlledFretboard> makeFretboard(StrumvalenMain& control, int, int, Hand) override {
         auto made = std::make_unique<RecordingGuitar>(control, drawing, sounds);
         guitar = made.get();
         return made;
@@ -169,7 +169,7 @@ public:
 private:
     QStringList& drawing;
     QStringList& sounds;
-    const int& otherType;
+    const InputType& otherType;
 };
 
 class ExploreMusicTest : public ::testing::Test {
@@ -220,7 +220,7 @@ protected:
     FakeClock clock;
     QStringList drawing;
     QStringList sounds;
-    int otherModeType = NoteOcc::REGULAR;
+    InputType otherModeType = NoteOcc::REGULAR;
     ExploreParts* parts = new ExploreParts(drawing, sounds, otherModeType); // the controller owns it
     StrumvalenMain control{std::unique_ptr<StrumvalenParts>(parts)};
     CalculatorMode* mode = nullptr;
@@ -369,8 +369,8 @@ TEST_F(ExploreMusicTest, PlayAllHeldSoundsTheChordAndClearAllActsOnRelease) {
 TEST_F(ExploreMusicTest, SwitchingAwayAndBackBringsTheChordBackInItsInputType) {
     struct Case {
         const char* name;
-        int chordType;
-        int otherType;
+        InputType chordType;
+        InputType otherType;
     };
     const Case cases[] = {{"fretted chord", NoteOcc::REGULAR, NoteOcc::HARMONIC},
                           {"harmonics chord", NoteOcc::HARMONIC, NoteOcc::REGULAR}};

@@ -57,7 +57,7 @@ TEST_F(GuessFretModeTest, PoolHoldsTheWrittenFormsEachAccidentalRuleAsksFor) {
     // numbers are not 0, and each form must keep its place's.
     struct Case {
         const char* rule;
-        int accAttack;
+        AccidentalRule accAttack;
         int accToUse;
         int keyTonic;
         const char* expected;
@@ -304,7 +304,7 @@ TEST_F(GuessFretModeTest, ShowLessonPlaysThePoolThenShowsTheSameQuestionAgain) {
         quiz.freshQuery();
         if (c.answeredFirst)
             answerRight();
-        const int state = quiz.getState();
+        const QuizState state = quiz.getState();
         const int progress = quiz.getProgress();
         const QString asking = rig.log.filter(QStringLiteral("ask ")).last();
         const int before = asked();

@@ -458,7 +458,7 @@ TEST_F(IntervalModeTest, OptionsRestartTheRunAndTheInstrumentsTakeNoAnswers) {
 
     // Clicks and moves on either instrument change nothing, whether a pair is open or judged.
     for (int judged = 0; judged < 2; ++judged) {
-        const int state = mode->getState();
+        const QuizState state = mode->getState();
         const auto placed = rig.guitar.getPlacedNotes().size();
         rig.log.clear();
         rig.click(0, 16);

@@ -40,7 +40,7 @@ enum class Shows {
 
 struct Expected {
     Shows shows;
-    int inputType; // for CHORD: the chord's type, or the type the zones were left in when it has no notes
+    InputType inputType; // for CHORD: the chord's type, or the type the zones were left in when it has no notes
 };
 
 /// Every mode the controller builds; a mode that is built without a row here fails the test until it has one.
@@ -136,9 +136,9 @@ protected:
     }
 
     /// Checks what the mode `id`, just entered from zones left in `typeBefore`, shows.
-    void expectFreshView(int id, int typeBefore) {
+    void expectFreshView(int id, InputType typeBefore) {
         const Expected& expected = expectations().at(id);
-        int type = expected.inputType;
+        InputType type = expected.inputType;
         QStringList onStaff;
         QStringList onFretboard;
         auto* quiz = dynamic_cast<GuessFretMode*>(control.getModeInUse());
@@ -200,7 +200,7 @@ protected:
 
     FakeClock clock;
     StrumvalenMain control{std::make_unique<quiztest::FixedScreenParts>()};
-    std::optional<int> chordType;
+    std::optional<InputType> chordType;
     QString chord;
     std::map<int, QStringList> firstViews;
 };
@@ -264,7 +264,7 @@ TEST_F(ModeSwitchingTest, EveryPairOfBuiltModesLeavesTheZonesToTheNewMode) {
                     .toStdString());
             switchTo(from);
             leaveMarks();
-            const int typeBefore = staff().getInputMode();
+            const InputType typeBefore = staff().getInputMode();
             switchTo(to);
             expectFreshView(to, typeBefore);
         }

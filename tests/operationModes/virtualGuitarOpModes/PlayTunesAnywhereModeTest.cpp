@@ -288,7 +288,7 @@ TEST_F(PlayTunesAnywhereModeTest, EveryRunCountsFromZeroWhateverEndedTheOneBefor
 class EmptyFirstBlockGuitar : public RecordingGuitar {
 public:
     using RecordingGuitar::RecordingGuitar;
-    std::vector<std::vector<NoteOcc>> getNoteRange(int type, int blocks, int lowAn, int highAn,
+    std::vector<std::vector<NoteOcc>> getNoteRange(InputType type, int blocks, int lowAn, int highAn,
                                                    int firstFret) override {
         std::vector<std::vector<NoteOcc>> range = RecordingGuitar::getNoteRange(type, blocks, lowAn, highAn, firstFret);
         if (!range.empty())

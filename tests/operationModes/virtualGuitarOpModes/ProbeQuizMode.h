@@ -71,7 +71,7 @@ public:
     }
 
     /// The options of a one-string or all-strings quiz on frets `low`..`high`.
-    void choose(int onString, int low, int high, int rule, int accidentals = 0) {
+    void choose(int onString, int low, int high, AccidentalRule rule, int accidentals = 0) {
         string = onString;
         position = low;
         endPosition = high;

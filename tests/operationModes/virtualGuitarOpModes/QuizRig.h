@@ -39,7 +39,7 @@ public:
     void processEnter(NoteZone* zone, NoteOcc* occ) override { mode->processEnter(zone, occ); }
     void processExit(NoteZone* zone, NoteOcc* occ) override { mode->processExit(zone, occ); }
     void processScaleChange(NoteZone* zone, Scale* scale) override { mode->processScaleChange(zone, scale); }
-    void processInputTypeChange(NoteZone* zone, int type) override { mode->processInputTypeChange(zone, type); }
+    void processInputTypeChange(NoteZone* zone, InputType type) override { mode->processInputTypeChange(zone, type); }
 
     Mode* mode = nullptr;
 };

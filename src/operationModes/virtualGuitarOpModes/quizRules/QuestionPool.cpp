@@ -8,7 +8,7 @@ QuestionPool::QuestionPool(std::vector<NoteOcc> entries, const StringOf& stringO
         m_strings.push_back(stringOf(entry));
 }
 
-std::vector<NoteOcc> QuestionPool::rewrite(const std::vector<NoteOcc>& raw, const Forms& forms, int type) {
+std::vector<NoteOcc> QuestionPool::rewrite(const std::vector<NoteOcc>& raw, const Forms& forms, InputType type) {
     std::vector<NoteOcc> pool;
     // Another written form of the same place: the raw occurrence number keeps it pointing at that place.
     auto addForm = [&pool, type](const Note& form, const NoteOcc& place) {

@@ -4,6 +4,7 @@
 #include "musicTheory/Interval.h"
 #include "musicTheory/Scale.h"
 #include "noteZone/NoteOcc.h"
+#include "operationModes/virtualGuitarOpModes/quizRules/AccidentalRule.h"
 
 #include <functional>
 #include <utility>
@@ -14,16 +15,11 @@
 /// string index down, so the entries of neighbouring strings form one slice. Plain values: no zone, no window.
 class QuestionPool {
 public:
-    // Accidental rules: which written forms of each place the pool holds.
-    static constexpr int USE_IMPLIED_KEY = 0;    // every form that belongs to the key (also any unknown rule)
-    static constexpr int USE_7NAT_5ACC = 1;      // each place once, as the instrument spells it in the key
-    static constexpr int USE_NAT_SHARP_FLAT = 2; // every form with at most one accidental
-    static constexpr int USE_ALL_35 = 3;         // every form, double sharps and double flats included
-    static constexpr int USE_SPECIFIC_ACC = 4;   // only the forms with exactly `accidentals` accidentals
+    using enum AccidentalRule;
 
     /// The written forms a quiz asks for.
     struct Forms {
-        int rule = USE_IMPLIED_KEY;
+        AccidentalRule rule = USE_IMPLIED_KEY;
         int accidentals = 0;                    // for USE_SPECIFIC_ACC: -2 double flat .. 2 double sharp
         Scale key{Note(Note::C), Scale::MAJOR}; // for USE_IMPLIED_KEY
     };
@@ -37,7 +33,7 @@ public:
 
     /// `raw` places rewritten into `forms`: each place gives its wanted forms in the order the note spells them,
     /// each of type `type` and keeping the place's occurrence number, so it still names that place.
-    static std::vector<NoteOcc> rewrite(const std::vector<NoteOcc>& raw, const Forms& forms, int type);
+    static std::vector<NoteOcc> rewrite(const std::vector<NoteOcc>& raw, const Forms& forms, InputType type);
 
     const std::vector<NoteOcc>& entries() const { return m_entries; }
     int size() const { return static_cast<int>(m_entries.size()); }

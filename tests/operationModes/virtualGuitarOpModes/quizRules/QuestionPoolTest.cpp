@@ -9,7 +9,7 @@
 
 namespace {
 
-NoteOcc place(int fn, int octave, int occurrence, int type = NoteOcc::REGULAR) {
+NoteOcc place(int fn, int octave, int occurrence, InputType type = NoteOcc::REGULAR) {
     return NoteOcc(Note(fn, octave), occurrence, type, false);
 }
 
@@ -47,7 +47,7 @@ TEST(QuestionPoolTest, RewriteKeepsTheFormsEachRuleAsksForOnTheSamePlaces) {
     const Case cases[] = {
         {"key of C: the sharp has no form in it", {P::USE_IMPLIED_KEY, 0, cMajor}, "E/0"},
         {"key of D", {P::USE_IMPLIED_KEY, 0, dMajor}, "Cs/1 E/0"},
-        {"an unknown rule is the key's", {7, 0, dMajor}, "Cs/1 E/0"},
+        {"an unknown rule is the key's", {static_cast<AccidentalRule>(7), 0, dMajor}, "Cs/1 E/0"},
         {"at most one accidental", {P::USE_NAT_SHARP_FLAT, 0, cMajor}, "Cs/1 Df/1 E/0 Ff/0"},
         {"every form", {P::USE_ALL_35, 0, cMajor}, "Cs/1 Df/1 Bss/1 Dss/0 E/0 Ff/0"},
         {"only double sharps", {P::USE_SPECIFIC_ACC, Note::DOUBLE_SHARP, cMajor}, "Bss/1 Dss/0"},
