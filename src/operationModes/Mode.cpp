@@ -3,6 +3,7 @@
 #include "global/AppClass.h"
 #include "global/CommandText.h"
 #include "global/sound/AudioClip.h"
+#include "noteZone/NoteZone.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "operationModes/CommandLabels.h"
 #include "operationModes/SplashFrame.h"
@@ -154,10 +155,7 @@ bool Mode::checkModeShowPosition(const QString& command) {
 }
 
 void Mode::leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index) {
-    for (int i = 0; i < NUM_MODES; ++i) {
-        if (QAction* item = items[static_cast<size_t>(i)])
-            item->setChecked(i == index);
-    }
+    NoteZone::leaveOnly(items, index);
 }
 
 void Mode::userMenuOptionsEnable(bool loggedOn) {

@@ -1,5 +1,6 @@
 #include "noteZone/staff/KeySigPickerFrame.h"
 
+#include "noteZone/NoteZone.h"
 #include "noteZone/staff/KeySigPickerPanel.h"
 
 #include <QCloseEvent>
@@ -72,8 +73,7 @@ void KeySigPickerFrame::createMenus() {
 }
 
 void KeySigPickerFrame::leaveOnly(const std::array<QAction*, 15>& items, int index) {
-    for (size_t i = 0; i < items.size(); ++i)
-        items[i]->setChecked(static_cast<int>(i) == index);
+    NoteZone::leaveOnly(items, index);
 }
 
 void KeySigPickerFrame::doAction(const QString& command) {
