@@ -15,15 +15,23 @@
 
 namespace {
 
-TEST(GuessFretModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
-    quiztest::QuizRig rig(false); // the real clock: the pause must really hold the press
-    ProbeQuizMode quiz(rig.control, rig.sheet.get(), &rig.guitar, rig.log);
-    rig.listener.mode = &quiz;
-    quiz.choose(0, 0, 0, GuessFretMode::USE_7NAT_5ACC); // one entry: 1000 ms, then 1500 ms
-    quiz.reinit();
+/// A quiz of one entry, whose lesson takes 1000 ms, then 1500 ms, in its window at the screen's corner; on the
+/// real clock, since the pause must really hold the input.
+class GuessFretModeHoldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.listener.mode = &quiz;
+        quiz.choose(0, 0, 0, GuessFretMode::USE_7NAT_5ACC);
+        quiz.reinit();
+        window->move(0, 0);
+    }
 
+    quiztest::QuizRig rig{false};
+    ProbeQuizMode quiz{rig.control, rig.sheet.get(), &rig.guitar, rig.log};
     GuessFretModeFrame* window = quiz.getFrame();
-    window->move(0, 0);
+};
+
+TEST_F(GuessFretModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const ImageButton* replay = window->getPanel()->getReplayButton();
@@ -47,7 +55,7 @@ TEST(GuessFretModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
     EXPECT_EQ(clicker.state(), QProcess::NotRunning) << "the press was not made during the lesson";
     ASSERT_EQ(quiz.commands.size(), 1u) << "a command got through during the lesson";
 
-    EXPECT_TRUE(QTest::qWaitFor([&quiz] { return quiz.commands.size() >= 3; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return quiz.commands.size() >= 3; }, 3000));
     ASSERT_EQ(quiz.commands.size(), 3u);
     EXPECT_EQ(quiz.commands[1].first, QStringLiteral("Play Again"));
     EXPECT_EQ(quiz.commands[2].first, QStringLiteral("Stop That"));
@@ -59,15 +67,7 @@ TEST(GuessFretModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
     clicker.waitForFinished();
 }
 
-TEST(GuessFretModeHoldTest, EscapeEndsTheLessonAndAPressDuringItStillWaitsForItsEnd) {
-    quiztest::QuizRig rig(false);
-    ProbeQuizMode quiz(rig.control, rig.sheet.get(), &rig.guitar, rig.log);
-    rig.listener.mode = &quiz;
-    quiz.choose(0, 0, 0, GuessFretMode::USE_7NAT_5ACC); // one entry: 1000 ms, then 1500 ms
-    quiz.reinit();
-
-    GuessFretModeFrame* window = quiz.getFrame();
-    window->move(0, 0);
+TEST_F(GuessFretModeHoldTest, EscapeEndsTheLessonAndAPressDuringItStillWaitsForItsEnd) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "Escape counts only in one of the program's windows";
@@ -94,7 +94,7 @@ TEST(GuessFretModeHoldTest, EscapeEndsTheLessonAndAPressDuringItStillWaitsForIts
     EXPECT_EQ(rig.log.filter(QStringLiteral("stop S164")).size(), stopsBefore + 1) << "the lesson's note rings on";
     EXPECT_EQ(rig.log.filter(QStringLiteral("ask ")).size(), 2) << "the question is not shown again";
 
-    EXPECT_TRUE(QTest::qWaitFor([&quiz] { return quiz.commands.size() >= 3; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return quiz.commands.size() >= 3; }, 3000));
     ASSERT_EQ(quiz.commands.size(), 3u);
     EXPECT_EQ(quiz.commands[1].first, QStringLiteral("Play Again"));
     EXPECT_GE(quiz.commands[1].second, lessonEnded);
