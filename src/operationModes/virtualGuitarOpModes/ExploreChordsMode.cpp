@@ -43,10 +43,9 @@ int endOf(int position) {
 
 ExploreChordsMode::ExploreChordsMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                                      NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
-    : ShowMeMode(control, label, sheet, fretboard, intervals, chords), formArray{Chord::C,  Chord::B,  Chord::Bf,
-                                                                                 Chord::A,  Chord::Af, Chord::G,
-                                                                                 Chord::Gf, Chord::F,  Chord::E,
-                                                                                 Chord::Ef, Chord::D,  Chord::Df},
+    : ShowMeMode(control, label, EXPLORE_CHORDS_ID, sheet, fretboard, intervals, chords),
+      formArray{Chord::C,  Chord::B, Chord::Bf, Chord::A,  Chord::Af, Chord::G,
+                Chord::Gf, Chord::F, Chord::E,  Chord::Ef, Chord::D,  Chord::Df},
       transArray{Chord::C,  Chord::Df, Chord::Df, Chord::D,  Chord::Ef, Chord::Ef, Chord::E,  Chord::F, Chord::Gf,
                  Chord::Gf, Chord::G,  Chord::Af, Chord::Af, Chord::A,  Chord::Bf, Chord::Bf, Chord::B},
       theRoot(Chord::C), theChord(Chord::C, Chord::MAJOR) {
@@ -116,34 +115,7 @@ void ExploreChordsMode::createMenus() {
 
 // ---- Commands ----
 
-void ExploreChordsMode::setRequiredSheetSize() {
-    sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_LARGE_WIDTH);
-}
-
-void ExploreChordsMode::setVisible(bool visible) {
-    if (!visible) {
-        smmf->setVisible(false);
-        return;
-    }
-    StrumvalenMain::showWindow(smmf);
-    leaveOnly(modeCbmi, EXPLORE_CHORDS_ID);
-}
-
-void ExploreChordsMode::actionPerformed(const QString& command) {
-    checkThisAction(command);
-}
-
-void ExploreChordsMode::itemStateChanged(const QString& command) {
-    checkThisAction(command);
-}
-
-void ExploreChordsMode::checkThisAction(const QString& command) {
-    if (checkModeAction(command))
-        return;
-    if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
-        sheetMusic->showKeySigPicker();
-        return;
-    }
+void ExploreChordsMode::checkOwnAction(const QString& command) {
     if (checkChordName(command) || checkRootName(command))
         return;
     makeMeGuess(command);

@@ -42,17 +42,14 @@ public:
     static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
-    void setRequiredSheetSize() override;
-    void setVisible(bool visible) override;
-    void actionPerformed(const QString& command) override;
     /// The row's commands: "Up One", "Down One", "Up Many", "Down Many", "Play Notes", "More Info".
     void doAction(const QString& command) override;
-    void itemStateChanged(const QString& command) override;
     /// Lights every place of the chord and shows its form; a key change (`fresh` false) leaves the chord as it is.
     void newNotes(bool fresh) override;
 
     /// Cuts the form out of the lit chord in the current window, fingers it and shows it on both instruments;
     /// the staff is laid out and drawn when `draw`.
+    void checkOwnAction(const QString& command) override;
     virtual void newForm(bool draw);
     virtual void createMenus();
     /// A root menu label: that root is chosen; false when the text is none.
@@ -61,8 +58,6 @@ public:
     /// A chord menu label: that type is chosen; false when the text is none.
     virtual bool checkChordName(const QString& text);
     virtual void doChordItem(int index, int chordType);
-    /// A menu command, by its label.
-    virtual void checkThisAction(const QString& command);
     /// A new root keeps the shape: the window moves by the roots' distance in semitones, within an octave.
     virtual void mod12Position(const Note& oldRoot, const Note& newRoot);
     /// One window up (+1) or down (-1), wrapping from 16-19 to the nut and back.

@@ -31,7 +31,7 @@ constexpr int SEMITONES = 12;
 
 ExploreScalesMode::ExploreScalesMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
                                      NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
-    : ShowMeMode(control, label, sheet, fretboard, intervals, chords),
+    : ShowMeMode(control, label, EXPLORE_SCALES_ID, sheet, fretboard, intervals, chords),
       // Parallel to the picker's keys Cb .. C#; Cb, F# and C# are replaced by the key of the same pitch.
       transArray{KeySignature::keyB,  KeySignature::keyGf, KeySignature::keyDf, KeySignature::keyAf,
                  KeySignature::keyEf, KeySignature::keyBf, KeySignature::keyF,  KeySignature::keyC,
@@ -94,34 +94,7 @@ void ExploreScalesMode::createMenus() {
 
 void ExploreScalesMode::processDown(NoteZone*, NoteOcc*, PressCode) {}
 
-void ExploreScalesMode::setRequiredSheetSize() {
-    sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_LARGE_WIDTH);
-}
-
-void ExploreScalesMode::setVisible(bool visible) {
-    if (!visible) {
-        smmf->setVisible(false);
-        return;
-    }
-    StrumvalenMain::showWindow(smmf);
-    leaveOnly(modeCbmi, EXPLORE_SCALES_ID);
-}
-
-void ExploreScalesMode::actionPerformed(const QString& command) {
-    checkThisAction(command);
-}
-
-void ExploreScalesMode::itemStateChanged(const QString& command) {
-    checkThisAction(command);
-}
-
-void ExploreScalesMode::checkThisAction(const QString& command) {
-    if (checkModeAction(command))
-        return;
-    if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
-        sheetMusic->showKeySigPicker();
-        return;
-    }
+void ExploreScalesMode::checkOwnAction(const QString& command) {
     if (command == testyName[0]) {
         makeMeGuess();
         newNotes(true);

@@ -50,23 +50,18 @@ public:
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;
-    void setRequiredSheetSize() override;
-    void setVisible(bool visible) override;
-    void actionPerformed(const QString& command) override;
     /// The row's commands: "Up One", "Down One", "Play Notes", "More Info".
     void doAction(const QString& command) override;
-    void itemStateChanged(const QString& command) override;
     /// The scale of the current type on its tonic in the key, lit on the whole neck, and its form in the window;
     /// the staff is laid out and drawn when `fresh`.
     void newNotes(bool fresh) override;
 
     /// Cuts the form out of the lit scale in the window, colours it and writes it on the staff.
+    void checkOwnAction(const QString& command) override;
     virtual void newForm(bool draw);
     virtual void createMenus();
     /// The scale item at menu `position`, of `scaleType`, becomes the choice; always true.
     virtual bool doScaleItem(int position, int scaleType);
-    /// A menu command, by its label.
-    virtual void checkThisAction(const QString& command);
 
     /// Fixes the random choices' sequence, for tests.
     void seedRandom(quint32 seed) { randomGen.seed(seed); }

@@ -2,12 +2,14 @@
 
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
+#include "noteZone/staff/SheetLabels.h"
+#include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/ModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModeFrame.h"
 
-ShowMeMode::ShowMeMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+ShowMeMode::ShowMeMode(StrumvalenMain& control, const QString& label, int menuIndex, NoteZoneSheetMusic* sheet,
                        NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
-    : Mode(control, label, sheet, fretboard, intervals, chords),
+    : Mode(control, label, sheet, fretboard, intervals, chords), modeId(menuIndex),
       mousyNoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false), keyToUse(Note(Note::C), Scale::MAJOR) {}
 
 ShowMeMode::~ShowMeMode() = default;
@@ -72,4 +74,37 @@ bool ShowMeMode::checkImageButtons(const QString& command) {
 void ShowMeMode::hide() {
     if (smmf)
         smmf->hide();
+}
+
+// ---- Commands ----
+
+void ShowMeMode::setRequiredSheetSize() {
+    sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_LARGE_WIDTH);
+}
+
+void ShowMeMode::setVisible(bool visible) {
+    if (!visible) {
+        smmf->setVisible(false);
+        return;
+    }
+    StrumvalenMain::showWindow(smmf);
+    leaveOnly(modeCbmi, modeId);
+}
+
+void ShowMeMode::actionPerformed(const QString& command) {
+    checkThisAction(command);
+}
+
+void ShowMeMode::itemStateChanged(const QString& command) {
+    checkThisAction(command);
+}
+
+void ShowMeMode::checkThisAction(const QString& command) {
+    if (checkModeAction(command))
+        return;
+    if (command == SheetLabels::CHOOSE_KEY_SIGNATURE) {
+        sheetMusic->showKeySigPicker();
+        return;
+    }
+    checkOwnAction(command);
 }

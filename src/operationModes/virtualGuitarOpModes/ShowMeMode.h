@@ -21,7 +21,8 @@ public:
     static constexpr int SMM_FRAME_HEIGHT = 130; // with the banner shown
     static constexpr int SMM_BUTTON_HEIGHT = 40;
 
-    ShowMeMode(StrumvalenMain& mainControl, const QString& label, NoteZoneSheetMusic* sheetMusic,
+    /// `menuIndex` is the mode's item in the Mode menu, ticked while its window shows.
+    ShowMeMode(StrumvalenMain& mainControl, const QString& label, int menuIndex, NoteZoneSheetMusic* sheetMusic,
                NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~ShowMeMode() override;
 
@@ -38,6 +39,14 @@ public:
     /// A key chosen on the staff: the fretboard spells in it; the notes stay as they are.
     void processScaleChange(NoteZone* zone, Scale* scale) override;
     void prefMoreInfo(bool moreInfo) override;
+    /// The show-me modes write on the large staff.
+    void setRequiredSheetSize() override;
+    /// Shows the window with this mode ticked in the Mode menu, or hides it.
+    void setVisible(bool visible) override;
+    void actionPerformed(const QString& command) override;
+    void itemStateChanged(const QString& command) override;
+    /// A menu command, by its label: the common ones and "Choose Key Signature...", then the mode's own.
+    void checkThisAction(const QString& command);
 
     /// Stops the pointer's note when a mode sounded it.
     virtual void stopPlaying();
@@ -54,8 +63,12 @@ public:
     std::vector<NoteOcc*> getFormNotes() const { return formNotes.value_or(std::vector<NoteOcc*>()); }
 
 protected:
+    /// The mode's own menu commands (its scale or chord choices).
+    virtual void checkOwnAction(const QString& command) = 0;
+
     /// The concrete mode, on which `newNotes` and `setRequiredSheetSize` are called.
     Mode* actionTaker = nullptr;
+    const int modeId;
     int width = SMM_FRAME_WIDTH;
     int height = SMM_FRAME_HEIGHT;
     ShowMeModeFrame* smmf = nullptr; // also `padre`, which owns it
