@@ -1,10 +1,15 @@
 #include "admin/UserFolder.h"
 
+#include "admin/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -67,26 +72,41 @@ bool UserFolder::exists(const QString& resource) const {
 }
 
 bool UserFolder::replace(const QString& resource, const QByteArray& bytes) const {
-    if (!makeFolder())
-        return false;
-    QSaveFile file(path(resource));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!makeFolder()) {
+        failure = QStringLiteral("the folder \"users\" could not be made");
         return false;
     }
-    return file.commit();
+    const AtomicFile::Result result = AtomicFile::replace(path(resource), bytes);
+    failure = result.reason;
+    return result.written;
 }
 
 std::unique_ptr<QLockFile> UserFolder::lock() const {
-    if (!makeFolder())
+    if (!makeFolder()) {
+        failure = QStringLiteral("the folder \"users\" could not be made");
         return nullptr;
+    }
     auto held = std::make_unique<QLockFile>(path(LOCK_RESOURCE));
     held->setStaleLockTime(STALE_LOCK_MS);
-    if (!held->tryLock(LOCK_WAIT_MS))
+    if (!held->tryLock(LOCK_WAIT_MS)) {
+        failure = held->error() == QLockFile::LockFailedError
+                      ? QStringLiteral("the students' folder is in use by another copy of the program")
+                      : whyNotWritable();
         return nullptr;
+    }
     return held;
+}
+
+QString UserFolder::whyNotWritable() const {
+    // The lock file's own write failed; the file system tells why in the words a failed write would.
+    const QString folder = path(FOLDER_RESOURCE);
+    const QStorageInfo storage(folder);
+    int error = EACCES;
+    if (storage.isReadOnly())
+        error = EROFS;
+    else if (storage.bytesAvailable() == 0)
+        error = ENOSPC;
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool UserFolder::makeFolder() const {

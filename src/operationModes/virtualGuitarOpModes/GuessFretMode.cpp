@@ -73,6 +73,14 @@ void GuessFretMode::freshQuery() {
     restartRun();
 }
 
+void GuessFretMode::endRunUnrecorded(bool showing) {
+    // A hidden mode asks a new question anyway when it shows again; only its run must not carry over.
+    if (showing)
+        freshQuery();
+    else
+        restartRun();
+}
+
 void GuessFretMode::playEm() {
     if (!qNO)
         return;
