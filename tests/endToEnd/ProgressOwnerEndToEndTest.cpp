@@ -79,7 +79,7 @@ TEST(ProgressOwnerEndToEndTest, RunsAreCreditedOnlyToTheStudentWhoAnsweredThem) 
     ProgramFolder folder;
     folder.copyProgramData();
     Enigma registrar([&folder](const QString& resource) { return folder.path() + resource; });
-    for (const QString name : {QStringLiteral("Alice"), QStringLiteral("Carl")}) {
+    for (const QString& name : {QStringLiteral("Alice"), QStringLiteral("Carl")}) {
         const std::optional<QString> file = registrar.genUserFile(name);
         ASSERT_TRUE(file && registrar.addNameToAllNam(name, *file, QStringLiteral("r")));
     }

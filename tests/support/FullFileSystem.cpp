@@ -52,6 +52,8 @@ void FullFileSystem::makeRoom() {
 void FullFileSystem::setReadOnly(bool readOnly) {
     if (!mounted)
         return;
-    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0UL);
+    unsigned long flags = MS_REMOUNT;
+    if (readOnly)
+        flags |= MS_RDONLY;
     ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", flags, OPTIONS);
 }

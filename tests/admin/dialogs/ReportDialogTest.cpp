@@ -160,8 +160,8 @@ TEST_F(ReportDialogTest, SaveAsPdfWritesTheReportAsShown) {
 }
 
 TEST_F(ReportDialogTest, SaveAsPdfOnAFullDiskSaysSoAndKeepsTheReportSavedBefore) {
-    FullFileSystem disk;
-    const QString pdf = disk.path() + QStringLiteral("report.pdf");
+    FullFileSystem pdfDisk;
+    const QString pdf = pdfDisk.path() + QStringLiteral("report.pdf");
     const auto dialog = openReport();
     dialog->setPdfChooser([&] { return pdf; });
     QTest::mouseClick(buttonOf(*dialog, QStringLiteral("Save as PDF...")), Qt::LeftButton);
@@ -172,8 +172,8 @@ TEST_F(ReportDialogTest, SaveAsPdfOnAFullDiskSaysSoAndKeepsTheReportSavedBefore)
     ASSERT_TRUE(before.startsWith("%PDF"));
 
     std::optional<FailingSync> failingSync;
-    if (disk.isMounted())
-        disk.fill();
+    if (pdfDisk.isMounted())
+        pdfDisk.fill();
     else
         failingSync.emplace(ENOSPC);
     QTest::mouseClick(buttonOf(*dialog, QStringLiteral("Save as PDF...")), Qt::LeftButton);
