@@ -153,16 +153,24 @@ public:
         QPoint mode;
         QPoint fretboard;
     };
-    /// The sizes of the three main windows, frames included.
+    /// The sizes of the three main windows, frames included, and how far down the staff window its menus reach
+    /// (title bar and menu bar).
     struct WindowSizes {
         QSize staff;
         QSize mode;
         QSize fretboard;
+        int staffMenus = 0;
     };
     /// Where the windows go on a screen of this size: the staff at the top, the mode window under it, the
     /// fretboard under both, at each fretboard size's own columns; none covers another while the screen has the
-    /// room. On a screen wider than 1024 the three go as a group to the middle of the screen.
+    /// room. Where it has not, the fretboard stays whole on the screen and the mode window rises over the staff's
+    /// foot, so that no window covers another's menus. On a screen wider than 1024 the three go as a group to the
+    /// middle of the screen.
     static Placement placementFor(QSize screen, const WindowSizes& sizes);
+    /// The mode window has changed its height (another mode, More Info): where it now covers the staff's or the
+    /// fretboard's menus, the three windows are placed again by their real sizes; otherwise they stay where they
+    /// are.
+    void keepModeWindowClear();
     /// Below the largest fretboard size the mode windows start without their banner ("More Info" off), so that
     /// they leave the fretboard's menus and strings clear.
     static bool modesStartSmall(int screenWidth);

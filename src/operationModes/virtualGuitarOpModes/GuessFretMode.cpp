@@ -7,6 +7,7 @@
 #include "global/sound/AudioClip.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
+#include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 
@@ -155,8 +156,10 @@ bool GuessFretMode::checkImageButtons(const QString& command) {
 }
 
 void GuessFretMode::showMoreInfo() {
-    if (gfmf)
-        showingMoreInfo = gfmf->applyMoreInfo();
+    if (!gfmf)
+        return;
+    showingMoreInfo = gfmf->applyMoreInfo();
+    mainControl.keepModeWindowClear();
 }
 
 void GuessFretMode::showLesson() {
