@@ -186,7 +186,7 @@ bool Enigma::holdNew(const QString& name, const QString& password) {
 }
 
 std::optional<QString> Enigma::registerHeld(const QString& name, const QString& preferredFile) {
-    if (!held)
+    if (!held || !UserList::canHold(name, preferredFile, QStringLiteral("r")))
         return std::nullopt;
     const std::unique_ptr<QLockFile> lock = folder.lock();
     if (!lock)
