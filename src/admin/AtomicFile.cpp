@@ -1,6 +1,8 @@
 #include "admin/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +27,17 @@ QString errnoText(int error) {
 
 } // namespace
 
+QString AtomicFile::whyNotWritable(const QString& folder, const QString& otherwise) {
+    // Qt words some of these failures with the file's path ("Existing file ... is not writable"); the file
+    // system's own condition is what the student can act on.
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.isReadOnly())
+        return errnoText(EROFS);
+    if (storage.isValid() && storage.bytesAvailable() == 0)
+        return errnoText(ENOSPC);
+    return otherwise;
+}
+
 void AtomicFile::setSyncForTesting(Sync sync) {
     currentSync() = sync ? std::move(sync) : Sync(&systemSync);
 }
@@ -36,7 +49,7 @@ AtomicFile::Result AtomicFile::failure(const QString& reason) {
 AtomicFile::Result AtomicFile::replace(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
+        return failure(whyNotWritable(QFileInfo(path).absolutePath(), file.errorString()));
     // Every step is checked before the rename: commit() alone has been seen to rename a temporary file whose
     // buffered bytes never reached the disk.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {

@@ -24,6 +24,10 @@ public:
 
     static Result replace(const QString& path, const QByteArray& bytes);
 
+    /// Why nothing can be written in `folder` when its file system is read-only or full; `otherwise` when it is
+    /// neither.
+    static QString whyNotWritable(const QString& folder, const QString& otherwise);
+
     /// Makes `fd` durable; 0 on success, else an errno value. The system's fsync unless a test put a failing
     /// one in its place (for machines where a full file system cannot be mounted).
     using Sync = std::function<int(int fd)>;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -89,24 +88,13 @@ std::unique_ptr<QLockFile> UserFolder::lock() const {
     auto held = std::make_unique<QLockFile>(path(LOCK_RESOURCE));
     held->setStaleLockTime(STALE_LOCK_MS);
     if (!held->tryLock(LOCK_WAIT_MS)) {
-        failure = held->error() == QLockFile::LockFailedError
-                      ? QStringLiteral("the students' folder is in use by another copy of the program")
-                      : whyNotWritable();
+        failure =
+            held->error() == QLockFile::LockFailedError
+                ? QStringLiteral("the students' folder is in use by another copy of the program")
+                : AtomicFile::whyNotWritable(path(FOLDER_RESOURCE), QString::fromLocal8Bit(std::strerror(EACCES)));
         return nullptr;
     }
     return held;
-}
-
-QString UserFolder::whyNotWritable() const {
-    // The lock file's own write failed; the file system tells why in the words a failed write would.
-    const QString folder = path(FOLDER_RESOURCE);
-    const QStorageInfo storage(folder);
-    int error = EACCES;
-    if (storage.isReadOnly())
-        error = EROFS;
-    else if (storage.bytesAvailable() == 0)
-        error = ENOSPC;
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool UserFolder::makeFolder() const {

@@ -69,8 +69,6 @@ public:
 private:
     QString path(const QString& resource) const { return fileBase(resource); }
     bool makeFolder() const;
-    /// Why nothing can be written in the folder: a read-only or full file system, or no right to.
-    QString whyNotWritable() const;
 
     FileBase fileBase;
     mutable QString failure;

@@ -54,6 +54,9 @@ constexpr const char* CHILD_VARIABLE = "STRUMVALEN_SOAK_CHILD";
 constexpr const char* QUIT_MARKER = "soak: Quit chosen";
 /// How long the program's event loop may go without running before the soak calls it hung.
 constexpr int STALL_SECONDS = 45;
+/// How long one action may keep the soak's input loop away: longer than any sequence a click can start (a lesson
+/// of the largest quiz plays its notes for under a minute), far shorter than the parent's patience.
+constexpr int ROUND_SECONDS = 150;
 
 int soakSeconds() {
     bool ok = false;
@@ -106,14 +109,14 @@ private:
         std::unique_lock lock(mutex);
         while (!wake.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; })) {
             if (now() - lastBeat > STALL_SECONDS)
-                stop("the program stopped answering");
-            else if (now() - lastRound > STALL_SECONDS)
-                stop("the soak's input stopped in a nested event loop");
+                stop("the program stopped answering", STALL_SECONDS);
+            else if (now() - lastRound > ROUND_SECONDS)
+                stop("the soak's input stopped in a nested event loop", ROUND_SECONDS);
         }
     }
 
-    void stop(const char* what) const {
-        std::fprintf(stderr, "soak: %s for %d s; last action: %s\n", what, STALL_SECONDS, lastAction.c_str());
+    void stop(const char* what, int seconds) const {
+        std::fprintf(stderr, "soak: %s for %d s; last action: %s\n", what, seconds, lastAction.c_str());
         std::fflush(stderr);
         std::abort();
     }
@@ -570,7 +573,7 @@ TEST(SoakEndToEndTest, RandomInputThenQuitLeavesNoCrashNoReportNoHang) {
                 {QStringLiteral("--gtest_filter=SoakEndToEndTest.RandomInputThenQuitLeavesNoCrashNoReportNoHang")});
     ASSERT_TRUE(child.waitForStarted());
     // The watchdog inside ends a hung program; this is the last resort when even that cannot run.
-    const bool ended = child.waitForFinished((seconds + 2 * STALL_SECONDS + 120) * 1000);
+    const bool ended = child.waitForFinished((seconds + 2 * ROUND_SECONDS + 120) * 1000);
     if (!ended) {
         child.kill();
         child.waitForFinished();
