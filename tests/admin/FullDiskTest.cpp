@@ -15,6 +15,12 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <ostream>
+
+/// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 

@@ -75,6 +75,53 @@ int storedPasses(const QString& folder, const QString& name) {
     return passes;
 }
 
+/// The student's part, on a thread of its own: the name of the first step that failed, or null when all held.
+const char* studentScript(RunningProgram& program) {
+    // Nobody logs on: Cancel, then a recorded Learn Notes quiz passed.
+    if (!waitUntil([] { return topDialog<SelectName>() != nullptr; }, 30'000))
+        return "log-on dialog";
+    settle();
+    clickOn([] { return buttonOf(topDialog<SelectName>(), QStringLiteral("Cancel")); });
+    if (!waitUntil([&] { return !QApplication::activeModalWidget() && program.mode().padre->isVisible(); }))
+        return "main windows";
+    settle(500);
+    if (!chooseMenuItem(program, QStringLiteral("Mode"), QStringLiteral("Learn Notes")) ||
+        !waitUntil([&] { return learnNotes(program) && learnNotes(program)->getQuestion(); }))
+        return "Mode > Learn Notes";
+    settle(500);
+    if (!chooseMenuItem(program, QStringLiteral("String"), QStringLiteral("QUIZ...on All Strings")))
+        return "String > QUIZ...on All Strings";
+    settle(1500);
+    if (!answerUntil(program, 1000) || onGui([&] { return passesOf(program); }) != 1)
+        return "a pass with nobody on";
+    settle(300);
+    XInput::click();
+
+    // Alice logs on: the pass made before is nobody's.
+    if (!logOnAs(program, QStringLiteral("Alice")))
+        return "Alice on";
+    if (onGui([&] { return passesOf(program); }) != 0)
+        return "Alice starts with no record";
+
+    // Carl answers all but the last question of a run; then Alice logs on and answers one.
+    if (!logOnAs(program, QStringLiteral("Carl")))
+        return "Carl on";
+    const int runLength = onGui([&] { return learnNotes(program)->getMaxProgress(); });
+    if (!answerUntil(program, runLength - 1) || onGui([&] { return passesOf(program); }) != 0)
+        return "Carl one answer short of a pass";
+    settle(300);
+    XInput::click();
+    if (!logOnAs(program, QStringLiteral("Alice")))
+        return "Alice on again";
+    if (onGui([&] { return learnNotes(program)->getProgress(); }) != 0)
+        return "Alice's run starts afresh";
+    if (!answerQuestionRight(program))
+        return "Alice answers one";
+    if (onGui([&] { return passesOf(program); }) != 0)
+        return "no pass for one answer";
+    return nullptr;
+}
+
 TEST(ProgressOwnerEndToEndTest, RunsAreCreditedOnlyToTheStudentWhoAnsweredThem) {
     ProgramFolder folder;
     folder.copyProgramData();
@@ -85,63 +132,19 @@ TEST(ProgressOwnerEndToEndTest, RunsAreCreditedOnlyToTheStudentWhoAnsweredThem) 
     }
 
     RunningProgram program(folder.path(), false, true);
-    std::atomic<const char*> failedAt{nullptr};
+    const char* failedAt = nullptr;
     std::atomic<bool> done{false};
     std::thread student([&] {
-        const auto step = [&](const char* what, bool ok) {
-            if (!ok && !failedAt)
-                failedAt = what;
-            return ok;
-        };
-        // Nobody logs on: Cancel, then a recorded Learn Notes quiz passed.
-        if (!step("log-on dialog", waitUntil([] { return topDialog<SelectName>() != nullptr; }, 30'000)))
-            return;
-        settle();
-        clickOn([] { return buttonOf(topDialog<SelectName>(), QStringLiteral("Cancel")); });
-        if (!step("main windows",
-                  waitUntil([&] { return !QApplication::activeModalWidget() && program.mode().padre->isVisible(); })))
-            return;
-        settle(500);
-        step("Mode > Learn Notes", chooseMenuItem(program, QStringLiteral("Mode"), QStringLiteral("Learn Notes")));
-        if (!step("Learn Notes", waitUntil([&] { return learnNotes(program) && learnNotes(program)->getQuestion(); })))
-            return;
-        settle(500);
-        step("QUIZ...on All Strings",
-             chooseMenuItem(program, QStringLiteral("String"), QStringLiteral("QUIZ...on All Strings")));
-        settle(1500);
-        if (!step("passed with nobody on", answerUntil(program, 1000) && onGui([&] { return passesOf(program); }) == 1))
-            return;
-        settle(1000);
-        XInput::click();
-
-        // Alice logs on: the pass made before is nobody's.
-        if (!step("Alice on", logOnAs(program, QStringLiteral("Alice"))))
-            return;
-        step("Alice starts with no record", onGui([&] { return passesOf(program); }) == 0);
-
-        // Carl answers all but the last question of a run; then Alice logs on and answers one.
-        if (!step("Carl on", logOnAs(program, QStringLiteral("Carl"))))
-            return;
-        const int runLength = onGui([&] { return learnNotes(program)->getMaxProgress(); });
-        if (!step("Carl one short", answerUntil(program, runLength - 1)))
-            return;
-        step("Carl not yet passed", onGui([&] { return passesOf(program); }) == 0);
-        settle(300);
-        XInput::click();
-        if (!step("Alice on again", logOnAs(program, QStringLiteral("Alice"))))
-            return;
-        step("Alice's run starts afresh", onGui([&] { return learnNotes(program)->getProgress(); }) == 0);
-        step("Alice answers one", answerQuestionRight(program));
-        step("no pass for one answer", onGui([&] { return passesOf(program); }) == 0);
+        failedAt = studentScript(program);
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done || failedAt; }, 300'000)) {
+    if (!QTest::qWaitFor([&] { return done.load(); }, 300'000)) {
         // The script may be waiting for this thread: it cannot be joined, so the test ends here.
         std::fprintf(stderr, "the student's script did not end\n");
         std::_Exit(1);
     }
     student.join();
-    ASSERT_EQ(failedAt.load(), nullptr) << "failed at: " << failedAt.load();
+    ASSERT_EQ(failedAt, nullptr) << "failed at: " << failedAt;
 
     ASSERT_TRUE(program.control().saveSessionInfo());
     EXPECT_EQ(storedPasses(folder.path(), QStringLiteral("Alice")), 0) << "neither nobody's pass nor Carl's run";
