@@ -192,7 +192,7 @@ std::optional<QString> Enigma::registerHeld(const QString& name, const QString& 
     if (!lock)
         return std::nullopt;
     // Another copy of the program may have given the number to a student of its own meanwhile.
-    const std::optional<QString> file =
+    std::optional<QString> file =
         UserFolder::profileNumber(preferredFile) && !folder.exists(preferredFile) ? preferredFile : freeProfileFile({});
     if (!file || !writeProfile(*file, profile))
         return std::nullopt;
