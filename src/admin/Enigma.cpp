@@ -115,8 +115,10 @@ bool Enigma::addNameToAllNam(const QString& name, const QString& file, const QSt
     if (!UserList::canHold(name, file, status))
         return false;
     const std::unique_ptr<QLockFile> lock = folder.lock();
-    if (!lock)
-        return false;
+    return lock && addLine(name, file, status);
+}
+
+bool Enigma::addLine(const QString& name, const QString& file, const QString& status) {
     const UserFolder::Contents old = folder.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
     if (old.status == UserFolder::Contents::Status::Failed)
         return false;
@@ -158,12 +160,49 @@ std::optional<QString> Enigma::allocate(const QString& name, const QByteArray& p
     const std::unique_ptr<QLockFile> lock = folder.lock();
     if (!lock)
         return std::nullopt;
+    const std::optional<QString> file = freeProfileFile({});
+    if (!file)
+        return std::nullopt;
+    return writeNew(*file, name, passwordForm) ? file : std::nullopt;
+}
+
+std::optional<QString> Enigma::freeProfileFile(const QStringList& alsoTaken) const {
     for (int number = 0; number < UserFolder::MAX_PROFILES; ++number) {
         const QString file = UserFolder::profileResource(number);
-        if (!folder.exists(file))
-            return writeNew(file, name, passwordForm) ? std::optional<QString>(file) : std::nullopt;
+        if (!folder.exists(file) && !alsoTaken.contains(file))
+            return file;
     }
     return std::nullopt;
+}
+
+bool Enigma::holdNew(const QString& name, const QString& password) {
+    std::optional<QByteArray> form = PasswordForm::make(password, cost);
+    if (!form)
+        return false;
+    profile = Profile::fresh(name, now());
+    profile.zpass = std::move(*form);
+    held = true;
+    return true;
+}
+
+std::optional<QString> Enigma::registerHeld(const QString& name, const QString& preferredFile) {
+    if (!held || !UserList::canHold(name, preferredFile, QStringLiteral("r")))
+        return std::nullopt;
+    const std::unique_ptr<QLockFile> lock = folder.lock();
+    if (!lock)
+        return std::nullopt;
+    // Another copy of the program may have given the number to a student of its own meanwhile.
+    std::optional<QString> file =
+        UserFolder::profileNumber(preferredFile) && !folder.exists(preferredFile) ? preferredFile : freeProfileFile({});
+    if (!file || !writeProfile(*file, profile))
+        return std::nullopt;
+    if (!addLine(name, *file, QStringLiteral("r"))) {
+        const QString reason = folder.lastFailure();
+        folder.remove(*file);
+        folder.setFailure(reason);
+        return std::nullopt;
+    }
+    return file;
 }
 
 bool Enigma::createUserFile(const QString& file, const QString& name) {

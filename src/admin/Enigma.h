@@ -110,6 +110,22 @@ public:
     std::optional<QString> genUserFile(const QString& name);
     std::optional<QString> genUserFile(const QString& name, const QString& password);
 
+    /// The lowest profile file that is neither on disk nor in `alsoTaken`; nothing when every number is used.
+    std::optional<QString> freeProfileFile(const QStringList& alsoTaken) const;
+
+    /// Holds a new student's fresh profile (with the form of `password`, none when empty) without writing
+    /// anything: for a student who works on while his profile cannot be written. False when the password's
+    /// form could not be made; the store then keeps what it held.
+    bool holdNew(const QString& name, const QString& password);
+
+    /// Writes the held profile of a student not yet on the user list, under `preferredFile` unless that is taken
+    /// by now, and adds his line. The file he got, or nothing when either write failed (then nothing of him
+    /// is left on disk).
+    std::optional<QString> registerHeld(const QString& name, const QString& preferredFile);
+
+    /// Why the last write of the store failed, in words a student can read.
+    const QString& lastFailure() const { return folder.lastFailure(); }
+
     /// Takes a student just created back out: his line leaves the user list and his profile file goes, so a
     /// registration that failed halfway leaves nothing behind. False when either could not be done.
     bool removeUser(const QString& name, const QString& file);
@@ -171,6 +187,8 @@ public:
 private:
     bool writeNew(const QString& file, const QString& name, const QByteArray& passwordForm);
     std::optional<QString> allocate(const QString& name, const QByteArray& passwordForm);
+    /// Adds a line to the user list; the caller holds the folder's lock.
+    bool addLine(const QString& name, const QString& file, const QString& status);
     bool writeProfile(const QString& file, const Profile& candidate) const;
 
     /// Writes `changed` to `file` and holds it only if the write held.

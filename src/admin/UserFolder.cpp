@@ -1,10 +1,14 @@
 #include "admin/UserFolder.h"
 
+#include "admin/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -67,25 +71,29 @@ bool UserFolder::exists(const QString& resource) const {
 }
 
 bool UserFolder::replace(const QString& resource, const QByteArray& bytes) const {
-    if (!makeFolder())
-        return false;
-    QSaveFile file(path(resource));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!makeFolder()) {
+        failure = QStringLiteral("the folder \"users\" could not be made");
         return false;
     }
-    return file.commit();
+    const AtomicFile::Result result = AtomicFile::replace(path(resource), bytes);
+    failure = result.reason;
+    return result.written;
 }
 
 std::unique_ptr<QLockFile> UserFolder::lock() const {
-    if (!makeFolder())
+    if (!makeFolder()) {
+        failure = QStringLiteral("the folder \"users\" could not be made");
         return nullptr;
+    }
     auto held = std::make_unique<QLockFile>(path(LOCK_RESOURCE));
     held->setStaleLockTime(STALE_LOCK_MS);
-    if (!held->tryLock(LOCK_WAIT_MS))
+    if (!held->tryLock(LOCK_WAIT_MS)) {
+        failure =
+            held->error() == QLockFile::LockFailedError
+                ? QStringLiteral("the students' folder is in use by another copy of the program")
+                : AtomicFile::whyNotWritable(path(FOLDER_RESOURCE), QString::fromLocal8Bit(std::strerror(EACCES)));
         return nullptr;
+    }
     return held;
 }
 

@@ -52,8 +52,13 @@ public:
     bool remove(const QString& resource) const { return !exists(resource) || QFile::remove(path(resource)); }
 
     /// Replaces the file whole with `bytes`, creating the folder on first need. False when anything failed;
-    /// the old file is then untouched.
+    /// the old file is then untouched and `lastFailure` says why.
     bool replace(const QString& resource, const QByteArray& bytes) const;
+
+    /// Why the last `replace` failed ("No space left on device"); empty after one that held.
+    const QString& lastFailure() const { return failure; }
+    /// Puts back a failure that a later step (such as tidying up after it) overwrote.
+    void setFailure(const QString& reason) const { failure = reason; }
 
     /// Holds the folder's lock (created with the folder if need be) until the result is destroyed; nullptr
     /// when the lock could not be had within a few seconds. A lock left by a copy of the program that died
@@ -66,4 +71,5 @@ private:
     bool makeFolder() const;
 
     FileBase fileBase;
+    mutable QString failure;
 };

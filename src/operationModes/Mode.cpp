@@ -37,6 +37,8 @@ void Mode::processEnter(NoteZone*, NoteOcc*) {}
 void Mode::processExit(NoteZone*, NoteOcc*) {}
 void Mode::clear() {}
 void Mode::reinit() {}
+
+void Mode::endRunUnrecorded(bool) {}
 void Mode::processScaleChange(NoteZone*, Scale*) {}
 void Mode::processInputTypeChange(NoteZone*, InputType) {}
 void Mode::setRequiredSheetSize() {}

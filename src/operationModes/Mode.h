@@ -93,6 +93,10 @@ public:
     /// True when every character of `text` is a letter or a digit (any script); the empty text passes.
     static bool checkLetterDigit(const QString& text);
 
+    /// Another student has logged on: a quiz run in progress ends without being recorded, and the mode, when
+    /// `showing`, asks a fresh question. Nothing for modes without runs.
+    virtual void endRunUnrecorded(bool showing);
+
     /// Builds `count` empty quiz records from identifier `first`, unless the mode already has records.
     void createTestBlobs(int first, int count);
     void resetTestBlobs();

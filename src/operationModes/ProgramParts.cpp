@@ -1,5 +1,6 @@
 #include "operationModes/ProgramParts.h"
 
+#include "global/QuitKeyWatch.h"
 #include "global/sound/PointerWatch.h"
 #include "global/sound/SoundEngine.h"
 #include "musicTheory/Clef.h"
@@ -72,6 +73,9 @@ ProgramParts::~ProgramParts() = default;
 
 std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain& control, int width, int height,
                                                                  Hand handed) {
+    // The fretboard is the first window made: from here on every window that shows answers Ctrl+Q, the splash
+    // that follows included.
+    quitKeyWatch = std::make_unique<QuitKeyWatch>(control.fileCommands());
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
     auto fretboard = std::make_unique<VirtualGuitar>(control, width, height, 6, 19, 0, cMajor, handed,
                                                      QStringLiteral("samples/Melkin"), QStringLiteral(".au"),

@@ -4,10 +4,12 @@
 #include "operationModes/StrumvalenParts.h"
 
 class PointerWatch;
+class QuitKeyWatch;
 class SheetMusic;
 class VirtualGuitar;
 
-/// The real screen, instruments and modes, and the sound device made ready while they are built.
+/// The real screen, instruments and modes, the sound device made ready while they are built, and Ctrl+Q for Quit
+/// in every window the program opens.
 class ProgramParts : public StrumvalenParts {
 public:
     ProgramParts();
@@ -25,4 +27,5 @@ private:
     VirtualGuitar* guitar = nullptr; // made first; owned by the controller
     SheetMusic* staff = nullptr;     // owned by the controller
     std::unique_ptr<PointerWatch> pointerWatch;
+    std::unique_ptr<QuitKeyWatch> quitKeyWatch;
 };

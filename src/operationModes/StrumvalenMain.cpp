@@ -13,6 +13,7 @@
 #include "operationModes/SplashFrame.h"
 #include "operationModes/StrumvalenParts.h"
 
+#include <QMenuBar>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -61,9 +62,13 @@ StrumvalenMain::Placement StrumvalenMain::placementFor(QSize screen, const Windo
     Placement place = least[FretboardSizes::indexForScreenWidth(screen.width())];
     place.mode.ry() = std::max(place.mode.y(), place.staff.y() + sizes.staff.height());
     place.fretboard.ry() = std::max(place.fretboard.y(), place.mode.y() + sizes.mode.height());
-    // The fretboard stays whole on the screen even where that means covering the mode window's foot.
+    // The fretboard stays whole on the screen; where that brings it up under the mode window, the mode window
+    // goes up with it, over the staff's foot: the staff is the window the student reads least from, and his
+    // reading of it stays possible from its menus down.
     const int lowest = std::max(0, screen.height() - sizes.fretboard.height());
     place.fretboard.ry() = std::min(place.fretboard.y(), lowest);
+    place.mode.ry() = std::max(std::min(place.mode.y(), place.fretboard.y() - sizes.mode.height()),
+                               place.staff.y() + sizes.staffMenus);
 
     if (screen.width() > 1024) {
         const QRect group = QRect(place.staff, sizes.staff)
@@ -182,12 +187,30 @@ QSize windowSize(const QWidget* window) {
     return wanted.isValid() ? wanted.expandedTo(window->minimumSize()) : window->size();
 }
 
+// How far down from the top of a window's frame its title bar and menu bar reach; 0 without a menu bar.
+int menusFoot(const QWidget* window) {
+    const auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
+    if (!bar)
+        return 0;
+    const int titleBar = window->geometry().top() - window->frameGeometry().top();
+    return titleBar + (bar->isVisible() ? bar->geometry().bottom() + 1 : bar->sizeHint().height());
+}
+
+// Whether `window` lies over the title bar or menus of `other`, both shown.
+bool coversMenusOf(const QWidget* window, const QWidget* other) {
+    if (!window || !other || !window->isVisible() || !other->isVisible())
+        return false;
+    const QRect otherFrame = other->frameGeometry();
+    const QRect menus(otherFrame.topLeft(), QSize(otherFrame.width(), menusFoot(other)));
+    return window->frameGeometry().intersects(menus);
+}
+
 } // namespace
 
 void StrumvalenMain::locateAll() {
-    const WindowSizes sizes{windowSize(sheetMusic ? sheetMusic->getFrame() : nullptr),
-                            windowSize(modeInUse ? modeInUse->padre : nullptr),
-                            windowSize(virtualGuitar ? virtualGuitar->getFrame() : nullptr)};
+    QWidget* staffFrame = sheetMusic ? sheetMusic->getFrame() : nullptr;
+    const WindowSizes sizes{windowSize(staffFrame), windowSize(modeInUse ? modeInUse->padre : nullptr),
+                            windowSize(virtualGuitar ? virtualGuitar->getFrame() : nullptr), menusFoot(staffFrame)};
     const Placement place = placementFor(screenSize, sizes);
     if (sheetMusic && sheetMusic->getFrame())
         sheetMusic->getFrame()->move(place.staff);
@@ -195,6 +218,14 @@ void StrumvalenMain::locateAll() {
         modeInUse->padre->move(place.mode);
     if (virtualGuitar && virtualGuitar->getFrame())
         virtualGuitar->getFrame()->move(place.fretboard);
+}
+
+void StrumvalenMain::keepModeWindowClear() {
+    QWidget* window = modeInUse ? modeInUse->padre : nullptr;
+    QWidget* staff = sheetMusic ? sheetMusic->getFrame() : nullptr;
+    QWidget* fretboard = virtualGuitar ? virtualGuitar->getFrame() : nullptr;
+    if (coversMenusOf(window, staff) || coversMenusOf(window, fretboard))
+        locateAll();
 }
 
 void StrumvalenMain::showWindow(QWidget* window) {
@@ -362,6 +393,7 @@ void StrumvalenMain::processModeChange(const QString& label) {
     modeInUse->userMenuOptionsEnable(isUserLoggedOn());
     if (modeInUse->padre)
         bringToFront(modeInUse->padre);
+    keepModeWindowClear();
 }
 
 Mode* StrumvalenMain::getMode(int modeId) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "admin/Enigma.h"
+#include "admin/UnsavedStudents.h"
 #include "noteZone/InstrumentChoices.h"
 #include "noteZone/NoteZoneListener.h"
 #include "noteZone/fretboard/FretboardSizes.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class ControlledFretboard;
 class ControlledStaff;
@@ -84,18 +86,33 @@ public:
     /// How a completed log-on treats the windows: apply the student's preferences, or keep what is in effect
     /// (a student just created gets his own at his next log-on).
     enum class SessionSetup { Apply, Keep };
+    /// Whether the student is on the user list, or a new student whose profile and line could not be written
+    /// yet and are written with the next save that holds.
+    enum class Registration { Listed, Pending };
 
-    /// Logs `name` on with `profile` (read whole and, where he has a password, checked): the store takes the
-    /// profile, the menus open up and, with Apply, the student's preferences take effect.
-    void logOn(const QString& name, const QString& file, Enigma profile, SessionSetup setup = SessionSetup::Apply);
+    /// Logs `name` on with `profile` (read whole and, where he has a password, checked). The student who was
+    /// on is saved first; when that fails he is kept in memory, saved with the next save that holds, and the
+    /// student is told once. Every quiz run in progress ends unrecorded and no record made before counts: the
+    /// new student's progress is only what he answers. Then the store takes the profile (or what is kept
+    /// unsaved of this student, which is newer), the menus open up and, with Apply, the student's preferences
+    /// take effect.
+    void logOn(const QString& name, const QString& file, Enigma profile, SessionSetup setup = SessionSetup::Apply,
+               Registration registration = Registration::Listed);
+    /// The profile files that students kept unsaved hold, which no new student may be given.
+    QStringList unsavedFiles() const { return unsaved.files(); }
     QString getCurrentUserFile() const { return currUserFile; }
 
     /// Applies the logged-on student's preferences: window places when remembered, hand, sound, octave digits.
     void setupSession();
 
-    /// Adds the time since log-on (or the last save) and the quiz modes' records to the profile and writes it;
-    /// false, after telling the student, when the write failed (what was added stays for the next save).
+    /// Adds the time since log-on (or the last save) and the quiz modes' records to the profile and writes it,
+    /// with every student kept unsaved; false, after telling the student, when a write failed (what was added
+    /// stays for the next save).
     bool saveSessionInfo();
+
+    /// The one line that says whose progress could not be written and why; `keptForLater` while the program
+    /// runs on and will try again.
+    static QString unsavedMessage(const QStringList& names, const QString& reason, bool keptForLater);
 
     /// The progress report of the logged-on student; "" while nobody is logged on.
     QString getProgressText() const;
@@ -136,16 +153,24 @@ public:
         QPoint mode;
         QPoint fretboard;
     };
-    /// The sizes of the three main windows, frames included.
+    /// The sizes of the three main windows, frames included, and how far down the staff window its menus reach
+    /// (title bar and menu bar).
     struct WindowSizes {
         QSize staff;
         QSize mode;
         QSize fretboard;
+        int staffMenus = 0;
     };
     /// Where the windows go on a screen of this size: the staff at the top, the mode window under it, the
     /// fretboard under both, at each fretboard size's own columns; none covers another while the screen has the
-    /// room. On a screen wider than 1024 the three go as a group to the middle of the screen.
+    /// room. Where it has not, the fretboard stays whole on the screen and the mode window rises over the staff's
+    /// foot, so that no window covers another's menus. On a screen wider than 1024 the three go as a group to the
+    /// middle of the screen.
     static Placement placementFor(QSize screen, const WindowSizes& sizes);
+    /// The mode window has changed its height (another mode, More Info): where it now covers the staff's or the
+    /// fretboard's menus, the three windows are placed again by their real sizes; otherwise they stay where they
+    /// are.
+    void keepModeWindowClear();
     /// Below the largest fretboard size the mode windows start without their banner ("More Info" off), so that
     /// they leave the fretboard's menus and strings clear.
     static bool modesStartSmall(int screenWidth);
@@ -173,6 +198,16 @@ private:
     static const std::array<ModeEntry, 12> modeTable;
 
     void openLogOnDialog();
+    /// Saves the student who is on before another takes his place; one who cannot be written is kept unsaved.
+    /// The names of the students whose save failed just now (none, or him), with why.
+    std::pair<QStringList, QString> leaveStudent();
+    /// Every quiz mode drops its records and its run in progress; the one showing asks a fresh question.
+    void startRunsAfresh();
+    /// The time and the quiz modes' records since the last save, added to the held profile.
+    void addSessionToProfile();
+    /// Writes the held profile (registering a new student first); false, with the store saying why, when not.
+    bool writeCurrentStudent();
+    void tellStudent(const QString& message);
 
     std::unique_ptr<StrumvalenParts> parts;
     std::unique_ptr<UserDialogsIF> userDialogs;
@@ -197,6 +232,8 @@ private:
     bool userLoggedOn = false;
     QString currUser;
     QString currUserFile;
+    bool currentListed = true;
+    UnsavedStudents unsaved;
     bool veryFirstTime = true;
     Enigma en;
     bool allowProc = false;

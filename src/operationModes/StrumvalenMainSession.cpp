@@ -26,13 +26,53 @@ void moveWindow(QWidget* window, int x, int y) {
 
 } // namespace
 
-void StrumvalenMain::logOn(const QString& name, const QString& file, Enigma profile, SessionSetup setup) {
+void StrumvalenMain::logOn(const QString& name, const QString& file, Enigma profile, SessionSetup setup,
+                           Registration registration) {
+    auto [failed, reason] = leaveStudent();
+    startRunsAfresh();
+    if (std::optional<UnsavedStudents::Student> kept = unsaved.take(file)) {
+        profile = std::move(kept->store);
+        registration = kept->listed ? Registration::Listed : Registration::Pending;
+    }
     en = std::move(profile);
+    currentListed = registration == Registration::Listed;
     setCurrentStuff(name, file);
     if (modeInUse)
         modeInUse->userMenuOptionsEnable(true);
     if (setup == SessionSetup::Apply)
         setupSession();
+    if (!currentListed) {
+        failed << name;
+        if (reason.isEmpty())
+            reason = en.lastFailure();
+    }
+    if (!failed.isEmpty())
+        tellStudent(unsavedMessage(failed, reason, true));
+}
+
+std::pair<QStringList, QString> StrumvalenMain::leaveStudent() {
+    if (currUserFile.isEmpty())
+        return {};
+    addSessionToProfile();
+    QStringList failed;
+    QString reason;
+    if (!writeCurrentStudent()) {
+        failed << currUser;
+        reason = en.lastFailure();
+        unsaved.keep({currUser, currUserFile, currentListed, en});
+    }
+    // Those kept from before were told about when they failed; they are only tried again here.
+    unsaved.writeAll();
+    return {failed, reason};
+}
+
+void StrumvalenMain::startRunsAfresh() {
+    for (Mode* mode : getTestingModes()) {
+        if (!mode)
+            continue;
+        mode->resetTestBlobs();
+        mode->endRunUnrecorded(mode == modeInUse);
+    }
 }
 
 void StrumvalenMain::setupSession() {
@@ -76,9 +116,7 @@ std::array<Mode*, 9> StrumvalenMain::getTestingModes() const {
     return modes;
 }
 
-bool StrumvalenMain::saveSessionInfo() {
-    if (currUserFile.isEmpty())
-        return true;
+void StrumvalenMain::addSessionToProfile() {
     // The time is counted once, however often progress is saved.
     const qint64 now = Pause::currentTimeMillis();
     en.setCachedLog(en.getCachedLog() + now - thisSessionStartTime);
@@ -111,12 +149,54 @@ bool StrumvalenMain::saveSessionInfo() {
         mode->resetTestBlobs();
     }
     ProgressText::storeTotals(totals, en);
+}
 
-    if (en.writeReg(currUserFile))
+bool StrumvalenMain::writeCurrentStudent() {
+    if (currentListed)
+        return en.writeReg(currUserFile);
+    const std::optional<QString> file = en.registerHeld(currUser, currUserFile);
+    if (!file)
+        return false;
+    currUserFile = *file;
+    currentListed = true;
+    return true;
+}
+
+bool StrumvalenMain::saveSessionInfo() {
+    QStringList failed;
+    QString reason;
+    if (!currUserFile.isEmpty()) {
+        addSessionToProfile();
+        if (!writeCurrentStudent()) {
+            failed << currUser;
+            reason = en.lastFailure();
+        }
+    }
+    if (!unsaved.writeAll()) {
+        failed << unsaved.names();
+        if (reason.isEmpty())
+            reason = unsaved.lastFailure();
+    }
+    if (failed.isEmpty())
         return true;
-    if (userDialogs && modeInUse)
-        userDialogs->tell(*modeInUse, QStringLiteral("Unable to write user registration file."));
+    tellStudent(unsavedMessage(failed, reason, false));
     return false;
+}
+
+QString StrumvalenMain::unsavedMessage(const QStringList& names, const QString& reason, bool keptForLater) {
+    QStringList whose;
+    for (const QString& name : names)
+        whose << name + QStringLiteral("'s");
+    QString line = QStringLiteral("Unable to write user registration file. %1 progress could not be saved (%2)")
+                       .arg(whose.join(QStringLiteral(" and ")), reason);
+    line += keptForLater ? QStringLiteral("; it is kept and saved as soon as the disk can be written.")
+                         : QStringLiteral(".");
+    return line;
+}
+
+void StrumvalenMain::tellStudent(const QString& message) {
+    if (userDialogs && modeInUse)
+        userDialogs->tell(*modeInUse, message);
 }
 
 QString StrumvalenMain::getProgressText() const {

@@ -4,7 +4,6 @@
 // then together, where a click on the tonic counts as wrong without a mark.
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
-#include "global/sound/SoundFixtures.h"
 #include "noteZone/GuitarNoteOcc.h"
 #include "noteZone/NotationNoteOcc.h"
 #include "noteZone/fretboard/FretboardSpots.h"
@@ -26,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <utility>
 
 namespace {
 
@@ -68,31 +69,83 @@ bool pointAt(RunningProgram& program, const NoteOcc& note) {
         3000);
 }
 
-/// When, in seconds after `frame` and within `seconds`, the note `an` starts sounding: its fundamental's strength,
-/// in 100 ms windows every 25 ms, rises past half its peak after having been below a fifth of it. A note stopped
-/// and sounded again at once has no new onset.
-std::vector<double> onsetsOf(const std::vector<float>& played, int rate, std::size_t frame, double seconds, int an) {
-    constexpr double window = 0.1;
-    constexpr double hop = 0.025;
-    const double hz = 440.0 * std::pow(2.0, (an - 69) / 12.0);
-    std::vector<double> strength;
-    for (double t = 0.0; t + window <= seconds; t += hop) {
-        const auto start = frame + static_cast<std::size_t>(t * rate);
-        strength.push_back(toneAmplitude(played, start, static_cast<std::size_t>(window * rate), hz, rate));
-    }
-    const double peak = *std::max_element(strength.begin(), strength.end());
-    std::vector<double> onsets;
-    bool quiet = true;
-    for (std::size_t i = 0; i < strength.size(); ++i) {
-        if (quiet && strength[i] > peak / 2) {
-            onsets.push_back(static_cast<double>(i) * hop);
-            quiet = false;
-        } else if (strength[i] < peak / 5) {
-            quiet = true;
-        }
-    }
-    return onsets;
+/// Which notes of the pair sound in a stretch of the recording.
+struct Heard {
+    bool tonic = false;
+    bool question = false;
+    bool operator==(const Heard&) const = default;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) {
+    *out << "tonic " << (heard.tonic ? "heard" : "not heard") << ", question "
+         << (heard.question ? "heard" : "not heard");
 }
+
+/// Tells which notes of a pair sound, without a threshold on any one partial: the guitar's samples let a note's
+/// fundamental fade and swell while it sounds, and in a chord the other note may share its partials, so a
+/// partial's strength neither starts nor ends a note reliably. Instead one note is cancelled (the sound minus
+/// itself one period of that note earlier: whatever repeats at that period goes, the note with all of its
+/// partials) and what is left is the other note, whichever partials they share; unless every partial of the
+/// other is one of the cancelled note's, as for a note an octave above it.
+class PairListener {
+public:
+    PairListener(std::vector<float> recording, int frameRate, const NoteOcc& tonic, const NoteOcc& question)
+        : played(std::move(recording)), rate(frameRate), tonicHz(hzOf(tonic.getAn())),
+          questionHz(hzOf(question.getAn())) {}
+
+    std::size_t frames(double seconds) const { return static_cast<std::size_t>(seconds * rate); }
+    double seconds(std::size_t frames) const { return static_cast<double>(frames) / rate; }
+
+    /// What is heard in the SPAN frames from `frame`.
+    Heard at(std::size_t frame) const {
+        return {shareLeftWithout(frame, questionHz) >= HEARD, shareLeftWithout(frame, tonicHz) >= HEARD};
+    }
+
+    /// What is heard in the middle of the frames from `from` to `to`.
+    Heard midway(std::size_t from, std::size_t to) const { return at((from + to - SPAN) / 2); }
+
+    /// Where `which` starts, looking from `from` on for up to a second in steps of 25 ms; the end of the
+    /// recording when it never does. A note is heard as soon as a little of it is in a span, so it starts about
+    /// where the first span that hears it ends.
+    std::size_t startOf(bool Heard::*which, std::size_t from) const {
+        for (std::size_t frame = from; frame < from + frames(1.0); frame += frames(0.025)) {
+            if (at(frame).*which)
+                return frame + SPAN;
+        }
+        return played.size();
+    }
+
+private:
+    static constexpr std::size_t SPAN = 4096; // 85 ms at 48000 frames a second
+    /// A note is heard when cancelling the other leaves at least this share of the sound's level. A note alone
+    /// leaves under a tenth of itself when cancelled; the other note of a chord, over a third.
+    static constexpr double HEARD = 0.2;
+
+    static double hzOf(int an) { return 440.0 * std::pow(2.0, (an - 69) / 12.0); }
+
+    /// The level of the SPAN frames from `frame` once the note of `hz` is cancelled, as a share of their own
+    /// level; the earlier frame falls between two and is read between them.
+    double shareLeftWithout(std::size_t frame, double hz) const {
+        const double period = rate / hz;
+        double whole = 0.0;
+        double left = 0.0;
+        const auto first = std::max(frame, static_cast<std::size_t>(period) + 1);
+        for (std::size_t i = first; i < std::min(frame + SPAN, played.size()); ++i) {
+            const double back = static_cast<double>(i) - period;
+            const auto before = static_cast<std::size_t>(back);
+            const double between = back - static_cast<double>(before);
+            const double earlier = played[before] * (1.0 - between) + played[before + 1] * between;
+            whole += played[i] * played[i];
+            left += (played[i] - earlier) * (played[i] - earlier);
+        }
+        return whole > 0.0 ? std::sqrt(left / whole) : 0.0;
+    }
+
+    std::vector<float> played;
+    int rate;
+    double tonicHz;
+    double questionHz;
+};
 
 /// The placed notes of the fretboard: "E4(64)(0)[0.0/0]", with "S" when one is selected.
 QStringList placedNotes(RunningProgram& program) {
@@ -164,15 +217,22 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
     ASSERT_TRUE(RunningProgram::chooseMenuItem(strings, QStringLiteral("QUIZ...Within One String")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->stringItem(1)->isChecked(); }, 3000));
 
-    // Until a pair on two strings is presented from a click whose frame is known: a click on the tonic answers
-    // (wrongly), the next click presents the next pair.
+    // Until a pair on two strings, not an octave apart, is presented from a click whose frame is known: a click
+    // on the tonic answers (wrongly), the next click presents the next pair.
     auto string = [&](const NoteOcc* note) {
         NoteOcc copy(*note);
         return program.guitar().getStringFromNO(&copy);
     };
     std::size_t presentedAt = 0;
     bool known = false;
-    for (int tries = 0; tries < 12 && !(known && string(quiz->getQuestion()) != string(quiz->getTonic())); ++tries) {
+    // An octave's upper note has only partials its lower note has too, so nothing heard in the chord could tell
+    // it from the lower note alone; such a pair is passed over like one on a single string.
+    auto judgeable = [&] {
+        const NoteOcc* tonic = quiz->getTonic();
+        const NoteOcc* question = quiz->getQuestion();
+        return string(question) != string(tonic) && std::abs(question->getAn() - tonic->getAn()) % 12 != 0;
+    };
+    for (int tries = 0; tries < 12 && !(known && judgeable()); ++tries) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::JUST_QUERIED; }, 5000));
         ASSERT_TRUE(pointAt(program, *quiz->getTonic()));
         ASSERT_TRUE(XInput::click());
@@ -185,26 +245,29 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
     }
     const NoteOcc tonic(*quiz->getTonic());
     const NoteOcc question(*quiz->getQuestion());
-    ASSERT_NE(string(&tonic), string(&question)) << "no pair on two strings in twelve questions";
+    ASSERT_TRUE(judgeable()) << "no pair on two strings, not an octave apart, in twelve questions";
+    SCOPED_TRACE(tonic.toString() + " then " + question.toString());
     QTest::qWait(500);
 
-    // Tonic, question 500 ms later, both 1000 ms after the tonic; the press itself takes a moment to arrive, and
-    // the disk driver runs up to 14 % ahead of the clock, or falls behind it on a loaded machine. The exact pauses
-    // are the mode test's; here the order and rough spacing of what is heard.
+    // The tonic, the question when it has sounded 500 ms, both when the question has; the press takes a moment to
+    // arrive. Heard in the recording, those 500 ms are what the disk driver's pace makes of them: it runs up to
+    // 14 % ahead of the clock, and falls well behind it on a loaded machine. The exact pauses are the mode test's;
+    // here the order and rough spacing of what is heard.
     const std::vector<float> played = program.recording();
-    const std::vector<double> tonicOnsets = onsetsOf(played, program.rate(), presentedAt, 2.5, tonic.getAn());
-    const std::vector<double> questionOnsets = onsetsOf(played, program.rate(), presentedAt, 2.5, question.getAn());
-    ASSERT_EQ(tonicOnsets.size(), 2u) << tonic.toString();
-    // The question note goes on into the chord; on a busy machine its restart there may be heard as an onset.
-    ASSERT_GE(questionOnsets.size(), 1u) << question.toString();
-    ASSERT_LE(questionOnsets.size(), 2u) << question.toString();
-    EXPECT_LT(tonicOnsets[0], 0.4) << "the tonic sounds as soon as the pair is asked";
-    EXPECT_NEAR(questionOnsets[0] - tonicOnsets[0], 0.5, 0.12);
-    EXPECT_NEAR(tonicOnsets[1] - tonicOnsets[0], 1.0, 0.25);
-    EXPECT_GT(tonicOnsets[1] - questionOnsets[0], 0.25) << "both sound together only after the question";
-    if (questionOnsets.size() == 2) {
-        // Heard again only with the tonic: not before it (its damped tail can delay the onset's detection).
-        EXPECT_GE(questionOnsets[1], tonicOnsets[1] - 0.1) << "heard again only with the tonic";
+    const PairListener pair(played, program.rate(), tonic, question);
+    const std::size_t tonicAt = program.onsetFrom(presentedAt);
+    EXPECT_LT(pair.seconds(tonicAt - presentedAt), 0.4) << "the tonic sounds as soon as the pair is asked";
+    // The tonic's attack does not cancel, nor does its damping at once when the question starts.
+    const std::size_t questionAt = pair.startOf(&Heard::question, tonicAt + pair.frames(0.1));
+    ASSERT_LT(questionAt, played.size()) << "the question is never heard";
+    const std::size_t bothAt = pair.startOf(&Heard::tonic, questionAt + pair.frames(0.12));
+    ASSERT_LT(bothAt, played.size()) << "the tonic is never heard again";
+    EXPECT_EQ(pair.midway(tonicAt, questionAt), (Heard{true, false})) << "first the tonic alone";
+    EXPECT_EQ(pair.midway(questionAt, bothAt), (Heard{false, true})) << "then the question alone";
+    EXPECT_EQ(pair.at(bothAt + pair.frames(0.1)), (Heard{true, true})) << "then both together";
+    for (const double apart : {pair.seconds(questionAt - tonicAt), pair.seconds(bothAt - questionAt)}) {
+        EXPECT_GT(apart, 0.15);
+        EXPECT_LT(apart, 0.8);
     }
 
     // A click on the tonic is wrong, and nothing but the tonic is ever placed meanwhile: no red mark.

@@ -2,7 +2,8 @@
 // right clicks, drags, keys, every menu item of every window (found by walking the menus, so new windows and
 // modes are covered as they arrive), closing the secondary windows; Quit last. The program runs in a child
 // process (this same test binary), so the verdict can see a crash, a sanitizer or leak report, and whether Quit
-// really ended it; a watchdog in the child catches a program that stops answering.
+// really ended it; a watchdog in the child catches a program that stops answering. Dialogs, popups and drags that
+// random input opens are ended from timers, since some of them run event loops of their own.
 //
 //   STRUMVALEN_SOAK_SEED      the seed (printed at the start; a random one when unset)
 //   STRUMVALEN_SOAK_SECONDS   how long to soak before Quit (60 when unset)
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -52,6 +54,9 @@ constexpr const char* CHILD_VARIABLE = "STRUMVALEN_SOAK_CHILD";
 constexpr const char* QUIT_MARKER = "soak: Quit chosen";
 /// How long the program's event loop may go without running before the soak calls it hung.
 constexpr int STALL_SECONDS = 45;
+/// How long one action may keep the soak's input loop away: longer than any sequence a click can start (a lesson
+/// of the largest quiz plays its notes for under a minute), far shorter than the parent's patience.
+constexpr int ROUND_SECONDS = 150;
 
 int soakSeconds() {
     bool ok = false;
@@ -65,7 +70,10 @@ void say(const QString& line) {
 }
 
 /// Aborts the process, naming the last action, when the event loop stops running for STALL_SECONDS: a window
-/// that no longer answers. A timer of the event loop beats; a thread of its own watches the beats.
+/// that no longer answers. A timer of the event loop beats; a thread of its own watches the beats. It also
+/// aborts when the soak's action loop has not come round for as long: the timer beats inside any event loop,
+/// so a nested one that never returns (a menu's or a drag's, waiting for input only the action loop would send)
+/// would otherwise hang the soak with every beat on time.
 class Watchdog {
 public:
     Watchdog() : watcher([this] { watch(); }) {
@@ -88,6 +96,9 @@ public:
         lastAction = action.toStdString();
     }
 
+    /// The action loop is about to send its next input.
+    void cameRound() { lastRound = now(); }
+
 private:
     static std::int64_t now() {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -97,17 +108,22 @@ private:
     void watch() {
         std::unique_lock lock(mutex);
         while (!wake.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; })) {
-            if (now() - lastBeat > STALL_SECONDS) {
-                std::fprintf(stderr, "soak: the program stopped answering for %d s; last action: %s\n", STALL_SECONDS,
-                             lastAction.c_str());
-                std::fflush(stderr);
-                std::abort();
-            }
+            if (now() - lastBeat > STALL_SECONDS)
+                stop("the program stopped answering", STALL_SECONDS);
+            else if (now() - lastRound > ROUND_SECONDS)
+                stop("the soak's input stopped in a nested event loop", ROUND_SECONDS);
         }
+    }
+
+    void stop(const char* what, int seconds) const {
+        std::fprintf(stderr, "soak: %s for %d s; last action: %s\n", what, seconds, lastAction.c_str());
+        std::fflush(stderr);
+        std::abort();
     }
 
     QTimer beat;
     std::atomic<std::int64_t> lastBeat{now()};
+    std::atomic<std::int64_t> lastRound{now()};
     std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
@@ -149,6 +165,69 @@ private:
     QTimer check;
     QPointer<QWidget> seen;
     QElapsedTimer since;
+};
+
+/// Closes the popups (menus, lists) and cancels the drags random input leaves open. Some run an event loop of
+/// their own and wait for input the action loop would send only after that loop returns: Qt's scroll bar runs
+/// its context menu with exec, and a press and move over selected text runs QDrag::exec until the release. The
+/// action loop, waiting beneath them, cannot end them; this timer runs inside them. The menus the soak is
+/// opening itself on the way to an item are left alone.
+class PopupCloser {
+public:
+    PopupCloser() {
+        QObject::connect(&check, &QTimer::timeout, [this] {
+            closePopup();
+            cancelDrag();
+        });
+        check.start(250);
+    }
+
+    /// While set, the open menus are the soak's own, on its way to an item.
+    void setChoosing(bool on) { choosing = on; }
+
+private:
+    /// Escape first, as a student would; firmly when the popup is still there a second later.
+    void closePopup() {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup != seen) {
+            seen = popup;
+            since.start();
+        }
+        if (!popup || choosing)
+            return;
+        if (since.elapsed() < 1000) {
+            XInput::key(QStringLiteral("Escape"));
+            return;
+        }
+        say(QStringLiteral("soak: closing the popup %1").arg(QLatin1String(popup->metaObject()->className())));
+        popup->close();
+    }
+
+    /// A drag alive at a tick is one the soak cannot end: its release waits beneath the drag's loop. A cancelled
+    /// drag lives on until its deferred deletion and is not cancelled again.
+    void cancelDrag() {
+        QDrag* drag = runningDrag();
+        if (!drag || drag == cancelled)
+            return;
+        cancelled = drag;
+        say(QStringLiteral("soak: cancelling a drag"));
+        QDrag::cancel();
+    }
+
+    /// Qt's widgets start their drags with the widget as the QDrag's parent.
+    static QDrag* runningDrag() {
+        for (const QWidget* widget : QApplication::allWidgets()) {
+            if (auto* drag = widget->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly))
+                return drag;
+        }
+        return nullptr;
+    }
+
+    QTimer check;
+    QPointer<QWidget> seen;
+    QElapsedTimer since;
+    bool choosing = false;
+    QPointer<QDrag> cancelled;
 };
 
 /// Prints the marker when a Quit item is about to be chosen, whether at the end or by random input in an open
@@ -260,7 +339,9 @@ public:
 
 private:
     void randomAction() {
-        closePopups();
+        watchdog.cameRound();
+        if (!waitForNoPopup())
+            return;
         const std::vector<QWidget*> windows = shownWindows();
         if (windows.empty()) {
             QTest::qWait(100);
@@ -352,8 +433,16 @@ private:
             chosen.insert(item.name);
     }
 
+    /// Chooses the item with the pointer, its menus kept open meanwhile.
+    bool choose(const MenuItem& item) {
+        popupCloser.setChoosing(true);
+        const bool clicked = openAndClick(item);
+        popupCloser.setChoosing(false);
+        return clicked;
+    }
+
     /// Opens the menus along the item's path with the pointer and clicks the item.
-    static bool choose(const MenuItem& item) {
+    static bool openAndClick(const MenuItem& item) {
         QMenuBar* bar = item.bar;
         if (!bar || !bar->isVisible())
             return false;
@@ -387,20 +476,18 @@ private:
         window->close();
     }
 
-    /// Open menus take input away from the windows: a random key could choose an item in one.
-    void closePopups() {
-        for (int tries = 0; QApplication::activePopupWidget() && tries < 3; ++tries) {
-            XInput::key(QStringLiteral("Escape"));
-            QTest::qWait(100);
-        }
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
+    /// Open menus take input away from the windows: a random key could choose an item in one. The popup closer
+    /// closes them; this waits for it, and is false when one is still open.
+    static bool waitForNoPopup() {
+        return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 3000);
     }
 
     void quit() {
         watchdog.doing(QStringLiteral("Quit"));
         for (int tries = 0; tries < 5; ++tries) {
-            closePopups();
+            watchdog.cameRound();
+            if (!waitForNoPopup())
+                continue;
             if (!control().getSheetMusic()->getFrame()->isVisible() && control().getIconFrame() &&
                 control().getIconFrame()->isVisible()) {
                 // Closed to its icon: a click on the icon brings the windows back.
@@ -433,6 +520,7 @@ private:
     QRandomGenerator random;
     Watchdog watchdog;
     DialogDismisser dismisser;
+    PopupCloser popupCloser;
     QuitWatch quitWatch;
     std::set<QString> seen;
     std::set<QString> chosen;
@@ -485,7 +573,7 @@ TEST(SoakEndToEndTest, RandomInputThenQuitLeavesNoCrashNoReportNoHang) {
                 {QStringLiteral("--gtest_filter=SoakEndToEndTest.RandomInputThenQuitLeavesNoCrashNoReportNoHang")});
     ASSERT_TRUE(child.waitForStarted());
     // The watchdog inside ends a hung program; this is the last resort when even that cannot run.
-    const bool ended = child.waitForFinished((seconds + 2 * STALL_SECONDS + 120) * 1000);
+    const bool ended = child.waitForFinished((seconds + 2 * ROUND_SECONDS + 120) * 1000);
     if (!ended) {
         child.kill();
         child.waitForFinished();

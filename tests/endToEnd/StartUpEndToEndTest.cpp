@@ -1,5 +1,6 @@
 // Starting the program and quitting it, as a student does: the splash, then the three windows where the
-// screen's size puts them; Quit from the File menu ends the process after its closing sound.
+// screen's size puts them; Quit from the File menu ends the process after its closing sound, and Ctrl+Q ends it
+// from the windows without a File menu.
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/sound/SoundFixtures.h"
@@ -78,6 +79,67 @@ public:
     QTemporaryDir folder;
     QProcess process;
 };
+
+/// Waits for a shown window whose title matches `title` (a regular expression).
+bool waitForWindow(const QString& title) {
+    return QTest::qWaitFor(
+        [&] {
+            return XInput::xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+        },
+        20000);
+}
+
+/// The title of the window that has the keyboard.
+QString focusedWindow() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+    xdotool.waitForFinished();
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+/// Started, its windows up and the log-on dialog over them.
+void waitForLogOn(ShippedProgram& program) {
+    ASSERT_TRUE(program.process.waitForStarted());
+    ASSERT_TRUE(waitForWindow(QStringLiteral("Explore Music")));
+    ASSERT_TRUE(waitForWindow(QStringLiteral("^Logon$")));
+    QTest::qWait(300);
+}
+
+// What the Help window's text promises, from it and from a dialog: the key once did nothing in Help.
+TEST(StartUpEndToEndTest, CtrlQEndsTheProgramFromTheLogOnDialogAndFromHelp) {
+    struct Case {
+        const char* name;
+        bool openHelp;  // after the log-on dialog: from the mode window's menus, as a student opens it
+        QString window; // the window that has the keyboard at Ctrl+Q
+    };
+    const Case cases[] = {
+        {"the log-on dialog", false, QStringLiteral("Logon")},
+        {"Help", true, QStringLiteral("Strumvalen Guitar Help")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShippedProgram program;
+        ASSERT_NO_FATAL_FAILURE(waitForLogOn(program));
+        if (c.openHelp) {
+            ASSERT_TRUE(XInput::key(QStringLiteral("Escape")));
+            QTest::qWait(300);
+            // The File menu opened, Left goes round to the last menu, Help, whose first entry opens the window.
+            ASSERT_TRUE(XInput::moveTo(StrumvalenMain::placementFor({1024, 768}, {}).mode + QPoint(18, 10)));
+            ASSERT_TRUE(XInput::click());
+            QTest::qWait(500);
+            ASSERT_TRUE(XInput::key(QStringLiteral("Left")));
+            ASSERT_TRUE(XInput::key(QStringLiteral("Return")));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusedWindow() == c.window; }, 5000))
+            << focusedWindow().toStdString();
+        ASSERT_TRUE(XInput::key(QStringLiteral("ctrl+q")));
+
+        ASSERT_TRUE(program.process.waitForFinished(20000)) << "Ctrl+Q did not end the program";
+        EXPECT_EQ(program.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.process.exitCode(), 0) << program.process.readAllStandardError().toStdString();
+    }
+}
 
 TEST(StartUpEndToEndTest, QuitFromTheFileMenuEndsTheProgramAfterItsClosingSound) {
     ShippedProgram program;

@@ -13,143 +13,29 @@
 #include "admin/dialogs/Preferences.h"
 #include "admin/dialogs/SelectName.h"
 #include "endToEnd/RunningProgram.h"
+#include "endToEnd/StudentScript.h"
 #include "endToEnd/XInput.h"
-#include "noteZone/NoteOcc.h"
-#include "noteZone/fretboard/FretboardSpots.h"
-#include "noteZone/fretboard/GuitarCanvas.h"
 #include "noteZone/fretboard/VirtualGuitar.h"
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <QProcess>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
 
 const char* const FIRST_RUN = "STRUMVALEN_STUDENTS_FIRST_RUN";
 
-/// Runs `ask` on the program's thread, from whatever event loop it is in (a modal dialog's too).
-template <typename Ask> auto onGui(Ask ask) {
-    decltype(ask()) answer{};
-    QMetaObject::invokeMethod(
-        qApp, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
-    return answer;
-}
-
-/// Asks `holds` on the program's thread until it is true; false after `ms`.
-template <typename Holds> bool waitUntil(Holds holds, int ms = 20'000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!onGui(holds)) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-void settle(int ms = 200) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-/// The modal dialog on top, when it is a `Dialog`.
-template <typename Dialog> Dialog* topDialog() {
-    return dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-}
-
-/// A real click in the middle of `widget` (found on the program's thread).
-bool clickOn(const std::function<QWidget*()>& widget) {
-    const QPoint at = onGui([&] {
-        QWidget* w = widget();
-        return w ? w->mapToGlobal(w->rect().center()) : QPoint(-1, -1);
-    });
-    return at.x() >= 0 && XInput::moveTo(at) && XInput::click();
-}
-
-QPushButton* buttonOf(QWidget* dialog, const QString& text) {
-    if (dialog)
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == text)
-                return button;
-    return nullptr;
-}
-
-bool type(const QString& text) {
-    return XInput::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
-}
-
-/// The menu of the mode window titled `title`.
-QMenu* menuTitled(Mode& mode, const QString& title) {
-    for (QAction* action : mode.padre->findChild<QMenuBar*>()->actions())
-        if (action->menu() && action->text().remove(QLatin1Char('&')) == title)
-            return action->menu();
-    return nullptr;
-}
-
-/// Opens the menu `title` of the mode in use with the pointer and chooses `label` in it.
-bool chooseMenuItem(RunningProgram& program, const QString& title, const QString& label) {
-    const QPoint titleAt = onGui([&] {
-        QMenu* menu = menuTitled(program.mode(), title);
-        auto* bar = program.mode().padre->findChild<QMenuBar*>();
-        return menu ? bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()) : QPoint(-1, -1);
-    });
-    if (titleAt.x() < 0 || !XInput::moveTo(titleAt) || !XInput::click() ||
-        !waitUntil([&] { return menuTitled(program.mode(), title)->isVisible(); }, 3000))
-        return false;
-    settle(150); // let the menu settle where it opened
-    const QPoint itemAt = onGui([&] {
-        QMenu* menu = menuTitled(program.mode(), title);
-        for (QAction* item : menu->actions())
-            if (item->text() == label)
-                return menu->mapToGlobal(menu->actionGeometry(item).center());
-        return QPoint(-1, -1);
-    });
-    return itemAt.x() >= 0 && XInput::moveTo(itemAt) && XInput::click();
-}
-
-/// Where on the screen the fretboard's own hit test finds the question note on its string, whichever hand the
-/// fretboard is drawn for.
-QPoint placeOfQuestion(RunningProgram& program) {
-    auto& quiz = dynamic_cast<LearnNotesMode&>(program.mode());
-    NoteOcc question(*quiz.getQuestion());
-    VirtualGuitar& guitar = program.guitar();
-    GuitarCanvas& canvas = program.guitarCanvas();
-    const int string = guitar.getStringFromNO(&question);
-    const double scale = canvas.width() / 1000.0;
-    for (const auto& row : FretboardSpots::REGULAR[static_cast<size_t>(string)]) {
-        const int x = static_cast<int>(row.x * scale);
-        const int y = static_cast<int>(row.y * scale);
-        for (const int candidate : {x, canvas.width() - 1 - x}) {
-            NoteOcc found;
-            guitar.pointToNoteOcc(candidate, y, found);
-            if (found.getAn() == question.getAn() && guitar.getStringFromNO(&found) == string)
-                return canvas.mapToGlobal(QPoint(candidate, y));
-        }
-    }
-    return {-1, -1};
-}
-
-/// Quiz records of Learn Notes passed in this run.
-int passesOf(RunningProgram& program) {
-    int passes = 0;
-    for (const TestBlob& record : program.control().getMode(Mode::LEARN_NOTES_ID)->getTestBlobs())
-        passes += record.getTimesPassed();
-    return passes;
-}
+using namespace StudentScript;
 
 /// The first run, in the child process: everything the student does until Quit. A failed step is printed and
 /// ends the process with status 1 from the student's thread (the program's thread may be waiting in a modal
@@ -238,20 +124,7 @@ void firstRun(const QString& folder) {
              chooseMenuItem(program, QStringLiteral("String"), QStringLiteral("QUIZ...on All Strings")));
         settle(1500);
         for (int question = 0; question < 200 && onGui([&] { return passesOf(program); }) == 0; ++question) {
-            if (!step("question asked", waitUntil([&] {
-                          auto& quiz = dynamic_cast<LearnNotesMode&>(program.mode());
-                          return quiz.getState() == GuessFretMode::JUST_QUERIED && quiz.getQuestion() != nullptr;
-                      })))
-                return;
-            const QPoint place = onGui([&] { return placeOfQuestion(program); });
-            if (!step("question's place", place.x() >= 0))
-                return;
-            XInput::moveTo(place);
-            settle(100);
-            XInput::click();
-            if (!step("answer judged", waitUntil([&] {
-                          return dynamic_cast<LearnNotesMode&>(program.mode()).getState() == GuessFretMode::NEED_CLICK;
-                      })))
+            if (!step("question answered", answerQuestionRight(program)))
                 return;
             if (onGui([&] { return passesOf(program); }) > 0)
                 break;

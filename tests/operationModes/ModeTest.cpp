@@ -7,6 +7,7 @@
 #include "noteZone/staff/KeySigPickerFrame.h"
 #include "noteZone/staff/SheetMusic.h"
 #include "operationModes/AboutWindow.h"
+#include "operationModes/CommandLabels.h"
 #include "operationModes/HelpWindow.h"
 #include "operationModes/ProgramParts.h"
 #include "operationModes/SplashFrame.h"
@@ -236,9 +237,58 @@ TEST(ShowPositionTest, TogglesTheFretWindowOnTheFretboard) {
     EXPECT_EQ(drawing, (QStringList{QStringLiteral("drawRange 5 7"), QStringLiteral("eraseDisplayedRange")}));
 }
 
+// The strip from the top of a window's frame to the foot of its menu bar, with the window's frame at `place`.
+QRect menusAt(QPoint place, const QWidget& window) {
+    const int titleBar = window.geometry().top() - window.frameGeometry().top();
+    const auto* bar = window.findChild<QMenuBar*>();
+    return {place, QSize(window.frameGeometry().width(), titleBar + (bar ? bar->height() : 0))};
+}
+
+QRect menusOf(const QWidget& window) {
+    return menusAt(window.frameGeometry().topLeft(), window);
+}
+
+// Each mode in turn, with its banner shown and hidden: the window comes back to its height, and neither the
+// places the table gives for its real size nor the places the windows are left at put the mode window over the
+// staff's or the fretboard's menus, or the fretboard over the staff's. (The mode window is raised last, the
+// fretboard before it: only a window above another can hide its menus.)
+void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
+    QWidget& staff = *control.getSheetMusic()->getFrame();
+    QWidget& fretboard = *control.getVirtualGuitar()->getFrame();
+    for (int id = 0; id < Mode::NUM_MODES; ++id) {
+        const QString label(CommandLabels::MODES[static_cast<size_t>(id)]);
+        control.processModeChange(label);
+        Mode& mode = *control.getModeInUse();
+        ASSERT_EQ(mode.getLabel(), label);
+        mode.prefMoreInfo(true);
+        const int tall = mode.padre->height();
+        for (const bool moreInfo : {false, true}) {
+            SCOPED_TRACE(
+                (label + (moreInfo ? QStringLiteral(", More Info") : QStringLiteral(", Less Info"))).toStdString());
+            mode.prefMoreInfo(moreInfo);
+            EXPECT_EQ(mode.padre->height(), moreInfo ? tall : tall - 90) << "the banner is 90 high";
+
+            const StrumvalenMain::WindowSizes sizes{staff.frameGeometry().size(), mode.padre->frameGeometry().size(),
+                                                    fretboard.frameGeometry().size(), menusOf(staff).height()};
+            const StrumvalenMain::Placement place = StrumvalenMain::placementFor(screen, sizes);
+            const QRect placedMode(place.mode, sizes.mode), placedFretboard(place.fretboard, sizes.fretboard);
+            EXPECT_FALSE(placedMode.intersects(menusAt(place.staff, staff))) << "placed over the staff's menus";
+            EXPECT_FALSE(placedMode.intersects(menusAt(place.fretboard, fretboard))) << "placed over the fretboard's";
+            EXPECT_FALSE(placedFretboard.intersects(menusAt(place.staff, staff))) << "fretboard over the staff's";
+
+            EXPECT_FALSE(mode.padre->frameGeometry().intersects(menusOf(staff))) << "left over the staff's menus";
+            EXPECT_FALSE(mode.padre->frameGeometry().intersects(menusOf(fretboard))) << "left over the fretboard's";
+            EXPECT_FALSE(fretboard.frameGeometry().intersects(menusOf(staff))) << "fretboard left over the staff's";
+        }
+    }
+}
+
 // The program's own windows at their start-up places on each screen size: none covers another, each lies on the
 // screen, the mode windows start small below the largest fretboard, and a wide screen has the group in its middle.
+// Then every mode's window, at its larger and smaller height, leaves the other windows' menus clear.
 TEST(WindowPlacementTest, NoMainWindowCoversAnotherOnAnyScreen) {
+    // The program's own pictures: without them the windows have no More Info button.
+    qputenv("STRUMVALEN_CODEBASE", qgetenv("STRUMVALEN_TEST_DATA"));
     ensureAppClass();
     FakeClock clock;
     for (const QSize screen :
@@ -279,6 +329,8 @@ TEST(WindowPlacementTest, NoMainWindowCoversAnotherOnAnyScreen) {
         EXPECT_TRUE(!picker.intersects(shownStaff) || picker.top() >= menuBottom)
             << picker.x() << "," << picker.y() << " over the staff's menus";
         sheet->hideKeySigPicker();
+
+        expectNoModeWindowOverMenus(control, screen);
     }
 }
 

@@ -41,6 +41,9 @@ public:
         padre->setVisible(visible);
         note(visible ? QStringLiteral("show") : QStringLiteral("hide"));
     }
+    void endRunUnrecorded(bool showing) override {
+        note(showing ? QStringLiteral("end run, fresh question") : QStringLiteral("end run"));
+    }
     void userMenuOptionsEnable(bool loggedOn) override {
         note(QStringLiteral("user menus %1").arg(loggedOn ? QStringLiteral("on") : QStringLiteral("off")));
     }

@@ -37,21 +37,16 @@ void NewUserDialog::doCheck() {
 
 void NewUserDialog::createAndLogOn() {
     Enigma& en = vm.getEnigma();
-    // The student who was working keeps what he did: when it cannot be written he stays logged on (he has
-    // been told), rather than lose it to the new student's profile.
-    if (vm.isUserLoggedOn() && !vm.saveSessionInfo())
-        return;
-
     // The password goes into the very write that creates the profile, and the profile exists before the
     // list names it: no student is ever listed without the password he chose.
     const std::optional<QString> file = en.genUserFile(name->text(), password->text());
     if (!file) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to create User Registration File"));
+        workUnsaved();
         return;
     }
     if (!en.addNameToAllNam(name->text(), *file, QStringLiteral("r"))) {
         en.removeUser(name->text(), *file);
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to update Name Registration Database"));
+        workUnsaved();
         return;
     }
     Enigma profile = en;
@@ -63,4 +58,18 @@ void NewUserDialog::createAndLogOn() {
     accept();
     // The settings in effect stay until this student's next log-on applies his own.
     vm.logOn(name->text(), *file, std::move(profile), StrumvalenMain::SessionSetup::Keep);
+}
+
+void NewUserDialog::workUnsaved() {
+    // Nothing of him could be written (a full or read-only disk): he starts all the same, and his profile and
+    // his line on the list are written with the first save that holds. The log-on says so.
+    Enigma profile = vm.getEnigma();
+    const std::optional<QString> file = profile.freeProfileFile(vm.unsavedFiles());
+    if (!file || !profile.holdNew(name->text(), password->text())) {
+        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to create User Registration File"));
+        return;
+    }
+    accept();
+    vm.logOn(name->text(), *file, std::move(profile), StrumvalenMain::SessionSetup::Keep,
+             StrumvalenMain::Registration::Pending);
 }

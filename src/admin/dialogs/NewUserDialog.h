@@ -21,6 +21,8 @@ public:
 private:
     void doCheck();
     void createAndLogOn();
+    /// Logs the new student on with his profile held in memory only.
+    void workUnsaved();
 
     StrumvalenMain& vm;
     Mode& parent;

@@ -80,16 +80,25 @@ Preferences::Preferences(StrumvalenMain& control, Mode& mode, QString file)
     CentredDialog::centre(this);
 }
 
+QString Preferences::unsavedMessage(const QString& reason) {
+    return QStringLiteral("Unable to write user registration file. The preferences could not be saved (%1); they "
+                          "apply now and are saved as soon as the disk can be written.")
+        .arg(reason);
+}
+
 void Preferences::alterSetup() {
     Enigma& en = vm.getEnigma();
     std::vector<int32_t> values = en.getCachedPrefs();
     values.resize(Enigma::PREF_NUM_PREFS, 0);
     for (size_t r = 0; r < ROWS.size(); ++r)
         values[static_cast<size_t>(ROWS[r].pref)] = buttons[r * 2]->isChecked() ? 1 : 0;
-    if (!en.updatePrefs(currUserFile, values)) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to write user registration file."));
-        return;
+    const bool stored = en.updatePrefs(currUserFile, values);
+    if (!stored) {
+        // They take effect all the same, and the held profile carries them to the next save that holds.
+        en.getCachedPrefs() = values;
     }
     vm.flipPrefs(values[Enigma::PREF_HAND], values[Enigma::PREF_SOUND], values[Enigma::PREF_USE_OCTAVE_NUM] == 1);
     accept();
+    if (!stored)
+        AttentionDialog::tell(parent.padre, unsavedMessage(en.lastFailure()));
 }

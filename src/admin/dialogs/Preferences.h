@@ -12,7 +12,8 @@ class StrumvalenMain;
 
 /// Four rows of two choices: remember window places, hand, sound, octave digits in note names. "OK" stores
 /// them in the profile and applies hand, sound and octave digits at once; window memory takes effect at the
-/// next save and log-on. "Cancel" and closing change nothing.
+/// next save and log-on. When they cannot be stored (a full or read-only disk) they apply all the same, the
+/// student is told, and the next save that holds stores them. "Cancel" and closing change nothing.
 class Preferences : public QDialog {
 public:
     Preferences(StrumvalenMain& vm, Mode& parent, QString currUserFile);
@@ -21,6 +22,9 @@ public:
     QRadioButton* choice(int row, int which) const {
         return buttons.at(static_cast<std::size_t>(row) * 2 + static_cast<std::size_t>(which));
     }
+
+    /// The line a student reads when his choices could not be stored, and why.
+    static QString unsavedMessage(const QString& reason);
 
 private:
     void alterSetup();

@@ -1,5 +1,6 @@
 #include "admin/dialogs/ProgressReport.h"
 
+#include "admin/AtomicFile.h"
 #include "admin/Enigma.h"
 #include "admin/dialogs/AttentionDialog.h"
 #include "admin/dialogs/CentredDialog.h"
@@ -7,10 +8,12 @@
 #include "operationModes/Mode.h"
 #include "operationModes/StrumvalenMain.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -100,11 +103,16 @@ void ProgressReport::saveAsPdf() {
                                                                     QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(QStringLiteral("Progress Report"));
-    if (!ReportPrinter::breakTextAndPrint(progressText, printer))
+    // The document is made in memory and put in place whole, so a full disk or a folder that cannot be
+    // written never leaves a truncated report behind, or replaces a good one with it.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    const QPrinter paper(QPrinter::HighResolution); // the paper size and resolution a printer would use here
+    QPdfWriter writer(&document);
+    writer.setPageLayout(paper.pageLayout());
+    writer.setResolution(paper.resolution());
+    writer.setTitle(QStringLiteral("Progress Report"));
+    if (!ReportPrinter::breakTextAndPrint(progressText, writer) || !AtomicFile::replace(path, document.data()))
         tell(QStringLiteral("Progress NOT saved...Check the folder you chose."));
 }
 

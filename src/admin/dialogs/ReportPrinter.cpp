@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
-bool ReportPrinter::breakTextAndPrint(const QString& text, QPrinter& printer) {
+bool ReportPrinter::breakTextAndPrint(const QString& text, QPagedPaintDevice& printer) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -14,7 +14,7 @@ bool ReportPrinter::breakTextAndPrint(const QString& text, QPrinter& printer) {
     painter.setFont(font);
     const QFontMetrics metrics(font, &printer);
     const int lineHeight = metrics.lineSpacing();
-    const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const int pageHeight = printer.pageLayout().paintRectPixels(printer.logicalDpiY()).height();
     const int margin = metrics.averageCharWidth(); // a little air at the paintable area's edge
 
     int y = margin;

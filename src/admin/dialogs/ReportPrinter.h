@@ -3,14 +3,15 @@
 
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 
-/// Writes the report's lines in a plain serif face, one print job with as many pages as the text needs. The
-/// page's height comes from the printer, so every paper size and resolution fills its pages.
+/// Writes the report's lines in a plain serif face, one print job (or document) with as many pages as the text
+/// needs. The page's height comes from the device, so every paper size and resolution fills its pages.
 class ReportPrinter {
 public:
-    /// Prints `text` on `printer`; false when the printer could not be started or a page could not be added.
-    static bool breakTextAndPrint(const QString& text, QPrinter& printer);
+    /// Prints `text` on `device` (a printer, or a PDF writer); false when it could not be started or a page could
+    /// not be added.
+    static bool breakTextAndPrint(const QString& text, QPagedPaintDevice& device);
 
     static QString failureMessage() { return QStringLiteral("Progress NOT printed...Check your printer."); }
 };

@@ -62,13 +62,8 @@ void SelectName::tryUser() {
         AttentionDialog::tell(parent.padre, QStringLiteral("You are already logged in!"));
         return;
     }
-    // A student whose work could not be written stays logged on, so what he did is not dropped with his
-    // profile; he has been told and can try again.
-    if (vm.isUserLoggedOn() && !vm.saveSessionInfo())
-        return;
-
     // The chosen profile is read beside the store: the store keeps the current student's profile until the
-    // new one is read whole and the log-on is complete.
+    // new one is read whole and the log-on is complete (which saves the student who was on).
     Enigma candidate = vm.getEnigma();
     if (!candidate.readReg(file)) {
         AttentionDialog::tell(parent.padre, QStringLiteral("Unable to read user registration file."));

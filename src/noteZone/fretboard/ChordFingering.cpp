@@ -19,6 +19,8 @@ int rootSearchTop(int numStrings, int numTones) {
 } // namespace
 
 bool ChordFingering::Fit::goodPosition(bool previous) const {
+    if (muteUnderBarre)
+        return false;
     if (numTones <= 4)
         return complete && bassIsRoot && contiguous && startsAtFirstFret;
     if (numTones == 5)
@@ -340,31 +342,47 @@ ChordFingering::Fit ChordFingering::answer() {
     for (int s = std::max(highestUsed, 0); s <= lowestUsed; ++s)
         result.contiguous = result.contiguous && used[static_cast<std::size_t>(s)];
     result.startsAtFirstFret = lowestColumn == 0;
+    findMutes(result);
+    findBarre(result);
+    return result;
+}
 
-    // The barre: the lowest fret held on several strings, except at the nut, where those are open strings.
+void ChordFingering::findMutes(Fit& result) {
     const int k = lowestColumn;
-    if (numStrings > 0 && !(lowFret == 0 && k == 0) && columnCount[static_cast<std::size_t>(k)] > 1) {
-        int top = -1;
-        int bottom = -1;
-        for (int s = 0; s < numStrings; ++s) {
-            if (chosenAt(s, k)) {
-                top = top < 0 ? s : top;
-                bottom = s;
-            }
-        }
-        result.barreTop = chosenAt(top, k);
-        result.barreBottom = chosenAt(bottom, k);
-        for (int s = top + 1; s < bottom; ++s) {
-            GuitarNoteOcc* under = formAt(s, k);
-            if (under && chosenAt(s, k) != under)
-                result.underBarre.push_back(under);
-        }
-    }
-
     result.muteFret = lowFret + k;
     for (int s = numStrings - 1; s >= 0; --s) {
         if (!used[static_cast<std::size_t>(s)] && !formAt(s, k))
             result.mutedStrings.push_back(s);
     }
-    return result;
+}
+
+void ChordFingering::findBarre(Fit& result) {
+    // The barre: the lowest fret held on several strings, except at the nut, where those are open strings.
+    const int k = lowestColumn;
+    if (numStrings == 0 || (lowFret == 0 && k == 0) || columnCount[static_cast<std::size_t>(k)] < 2)
+        return;
+    int top = -1;
+    int bottom = -1;
+    for (int s = 0; s < numStrings; ++s) {
+        if (chosenAt(s, k)) {
+            top = top < 0 ? s : top;
+            bottom = s;
+        }
+    }
+    // A barre presses every string it crosses, so a muted string inside it would sound a note outside the
+    // chord: such a shape cannot be played as drawn, and gets no barre line.
+    const auto inside = [&](int s) {
+        return s > top && s < bottom;
+    };
+    if (std::any_of(result.mutedStrings.begin(), result.mutedStrings.end(), inside)) {
+        result.muteUnderBarre = true;
+        return;
+    }
+    result.barreTop = chosenAt(top, k);
+    result.barreBottom = chosenAt(bottom, k);
+    for (int s = top + 1; s < bottom; ++s) {
+        GuitarNoteOcc* under = formAt(s, k);
+        if (under && chosenAt(s, k) != under)
+            result.underBarre.push_back(under);
+    }
 }

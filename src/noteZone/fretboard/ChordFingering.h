@@ -39,7 +39,8 @@ public:
         int numTones = 0;
         /// Fingers needed by the final count.
         int fingers = 0;
-        /// The barre's ends at the lowest fret (smallest and largest string index), or null when there is none.
+        /// The barre's ends at the lowest fret (smallest and largest string index), or null when there is none
+        /// or when it would cross a muted string.
         GuitarNoteOcc* barreTop = nullptr;
         GuitarNoteOcc* barreBottom = nullptr;
         /// Strings left unplayed that get a muted-string marker, from string 5 down, all at `muteFret`.
@@ -47,6 +48,9 @@ public:
         int muteFret = 0;
         /// Form notes between the barre's ends at its fret that were not chosen: the barre line covers them.
         std::vector<GuitarNoteOcc*> underBarre;
+        /// The lowest fret is held on several strings with a muted string between them: no barre can hold it,
+        /// so none is given and the shape is never recommended.
+        bool muteUnderBarre = false;
         /// The reductions that changed the fingering, in the order they acted ("", "A", "AB", ...).
         std::string reductions;
 
@@ -99,6 +103,10 @@ private:
     void afterReduction(char which);
 
     Fit answer();
+    /// The muted-string markers at the lowest fret.
+    void findMutes(Fit& result);
+    /// The barre at the lowest fret, after the mutes, which may forbid it.
+    void findBarre(Fit& result);
 
     int numStrings;
     int lowFret;

@@ -251,6 +251,7 @@ void CalculatorMode::doAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ModeFrame::MORE_INFO) {
         showingMoreInfo = cmf->applyMoreInfo();
+        mainControl.keepModeWindowClear();
     } else if (command == PLAY_ALL) {
         std::vector<NoteOcc*> chord;
         for (const auto& placed : notesVector) {

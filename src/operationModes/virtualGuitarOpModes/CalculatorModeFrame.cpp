@@ -6,8 +6,7 @@
 
 CalculatorModeFrame::CalculatorModeFrame(DoActionIF& mode, const QString& title, int width, int height,
                                          FileCommand processFile)
-    : ModeFrame(title, width, height, std::move(processFile)),
-      cmp(new CalculatorModePanel(mode, width, BUTTON_ROW_HEIGHT)),
+    : ModeFrame(title, width, std::move(processFile)), cmp(new CalculatorModePanel(mode, width, BUTTON_ROW_HEIGHT)),
       cmc(new CalculatorModeCanvas(width, height - BUTTON_ROW_HEIGHT)) {
     setParts(cmc, nullptr, cmp);
 }

@@ -194,13 +194,13 @@ void ExploreScalesMode::newNotes(bool fresh) {
     smmf->setTonic(theTonic);
 }
 
-void ExploreScalesMode::markFormPlace(NoteOcc* place, int group, bool isTonic, const QColor& otherColour) {
+void ExploreScalesMode::markFormPlace(NoteOcc* place, int group, bool isTonic) {
     if (isTonic) {
         instrument->setNoteOccColor(place, AppClass::TONIC_FRET);
         instrument->setNoteOccSpecific(place, VirtualGuitar::GNO_TONIC);
         sheetMusic->setNoteInNoteGroupColor(group, 0, AppClass::TONIC_FRET, false);
     } else {
-        instrument->setNoteOccColor(place, otherColour);
+        instrument->setNoteOccColor(place, AppClass::IN_FORM_FRET);
         instrument->setNoteOccSpecific(place, VirtualGuitar::GNO_NORM);
     }
 }
@@ -229,14 +229,15 @@ void ExploreScalesMode::newForm(bool draw) {
             sheetMusic->addNoteOccToNoteGroup(form[j + 1]);
             sheetMusic->addNoteGroup(0);
             skipperIndex[j + 1] = g;
-            markFormPlace(form[j + 1], g, isTonic, AppClass::ON_OTHER_STRING_FRET);
+            // Only the spare place is grey: its twin is written and played like any other place.
+            markFormPlace(form[j + 1], g, isTonic);
             j += 2;
         } else {
             sheetMusic->addNoteOccToNoteGroup(form[j]);
             if (j != last)
                 sheetMusic->addNoteGroup(0);
             skipperIndex[j] = g;
-            markFormPlace(form[j], g, isTonic, AppClass::IN_FORM_FRET);
+            markFormPlace(form[j], g, isTonic);
             j += 1;
         }
     }

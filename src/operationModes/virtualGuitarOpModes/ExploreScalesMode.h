@@ -82,8 +82,8 @@ private:
     void playNotes();
     /// One window up (+1) or down (-1), wrapping at both ends of the neck.
     void shiftPosition(int direction);
-    /// Colours one form place and, for a tonic, its staff note.
-    void markFormPlace(NoteOcc* place, int group, bool isTonic, const QColor& otherColour);
+    /// Colours one played form place and, for a tonic, its staff note.
+    void markFormPlace(NoteOcc* place, int group, bool isTonic);
 
     std::array<QAction*, 16> scaleCbmi{};
     std::array<QAction*, 1> mmgMi{};

@@ -7,6 +7,7 @@
 #include "global/sound/AudioClip.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
+#include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 
@@ -71,6 +72,14 @@ void GuessFretMode::freshQuery() {
         gfmf->clearMouseNoteOcc(*qNO);
     newQuery();
     restartRun();
+}
+
+void GuessFretMode::endRunUnrecorded(bool showing) {
+    // A hidden mode asks a new question anyway when it shows again; only its run must not carry over.
+    if (showing)
+        freshQuery();
+    else
+        restartRun();
 }
 
 void GuessFretMode::playEm() {
@@ -147,8 +156,10 @@ bool GuessFretMode::checkImageButtons(const QString& command) {
 }
 
 void GuessFretMode::showMoreInfo() {
-    if (gfmf)
-        showingMoreInfo = gfmf->applyMoreInfo();
+    if (!gfmf)
+        return;
+    showingMoreInfo = gfmf->applyMoreInfo();
+    mainControl.keepModeWindowClear();
 }
 
 void GuessFretMode::showLesson() {

@@ -56,6 +56,7 @@ public:
     virtual void doIntervalAction(const QString& label);
     /// Builds the question pool and asks the first question.
     virtual void newQuery();
+    void endRunUnrecorded(bool showing) override;
     /// The pool for the raw fretboard places under the accidental rule; also sets `maxProgress`.
     virtual std::vector<NoteOcc> convertRaw(const std::vector<NoteOcc>& raw);
     /// Chooses the next question note (and tonic) and has it presented; with no workable question, shows none

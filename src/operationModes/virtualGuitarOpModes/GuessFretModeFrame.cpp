@@ -11,10 +11,9 @@ constexpr int GIMP_HEIGHT = 80;
 GuessFretModeFrame::GuessFretModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width,
                                        int height, const QString& imageFile, const QString& moreInfoFile,
                                        FileCommand controller, bool showLesson, bool intervals, bool playAgain)
-    : ModeFrame(title, width, height, std::move(controller)), useIntervals(intervals) {
+    : ModeFrame(title, width, std::move(controller)), useIntervals(intervals) {
     gfmc = new GuessFretModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile);
     if (useIntervals) {
-        frameHeight += GIMP_HEIGHT;
         gimp = new GIMP(std::move(intervalAction), width, GIMP_HEIGHT);
     }
     gfmp = new GuessFretModePanel(mode, width, BUTTON_ROW_HEIGHT, moreInfoFile, showLesson, useIntervals, playAgain);

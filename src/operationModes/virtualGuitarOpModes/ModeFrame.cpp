@@ -8,9 +8,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-ModeFrame::ModeFrame(const QString& title, int width, int height, FileCommand controller)
-    : frameWidth(width), frameHeight(height), fileCommand(std::move(controller)), bar(new QMenuBar(this)),
-      layout(new QVBoxLayout(this)) {
+ModeFrame::ModeFrame(const QString& title, int width, FileCommand controller)
+    : frameWidth(width), fileCommand(std::move(controller)), bar(new QMenuBar(this)), layout(new QVBoxLayout(this)) {
     setWindowTitle(title);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -19,6 +18,7 @@ ModeFrame::ModeFrame(const QString& title, int width, int height, FileCommand co
 
 void ModeFrame::setParts(QWidget* bannerCanvas, QWidget* centre, QWidget* buttonRow) {
     banner = bannerCanvas;
+    bannerHeight = banner->sizeHint().height();
     layout->addWidget(banner);
     if (centre)
         layout->addWidget(centre);
@@ -63,7 +63,7 @@ void ModeFrame::allowResizing(bool allow) {
 bool ModeFrame::applyMoreInfo() {
     const bool moreInfo = getMoreInfo();
     allowResizing(true);
-    setInfoHeight(moreInfo ? frameHeight - BUTTON_ROW_HEIGHT : 0);
+    setInfoHeight(moreInfo ? bannerHeight : 0);
     allowResizing(false);
     return moreInfo;
 }

@@ -31,8 +31,8 @@ public:
     /// The height of the button row below the banner.
     static constexpr int BUTTON_ROW_HEIGHT = 40;
 
-    /// A window of `width` x `height` for banner and button row; the subclass adds its parts with `setParts`.
-    ModeFrame(const QString& title, int width, int height, FileCommand mainControl);
+    /// A window `width` wide; the subclass adds its parts with `setParts`, which sizes the window to them.
+    ModeFrame(const QString& title, int width, FileCommand mainControl);
 
     QMenuBar* menuBar() const { return bar; }
 
@@ -47,8 +47,8 @@ public:
     /// Lets the student resize the window, or fixes it at its present size again.
     void allowResizing(bool allow);
 
-    /// The "More Info" command: shows the banner (the window grows by its height) when the toggle is on and hides
-    /// it when off; answers the toggle's state.
+    /// The "More Info" command: shows the banner at the height it was made with (the window grows by as much) when
+    /// the toggle is on and hides it when off; answers the toggle's state.
     bool applyMoreInfo();
 
     /// The first showing gives the window its preferred size; later showings keep the size it has.
@@ -67,9 +67,10 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-    // The size the mode asked for: banner plus button row (named so as not to hide QWidget::width()).
+    // The width the mode asked for (named so as not to hide QWidget::width()).
     int frameWidth;
-    int frameHeight;
+    // The banner's height while it shows, as the mode made it; a middle panel does not count.
+    int bannerHeight = 0;
     QSize dim;
     bool layoutCorrected = false;
 

@@ -68,6 +68,7 @@ bool ShowMeMode::checkImageButtons(const QString& command) {
     if (command != ModeFrame::MORE_INFO || !smmf)
         return false;
     showingMoreInfo = smmf->applyMoreInfo();
+    mainControl.keepModeWindowClear();
     return true;
 }
 

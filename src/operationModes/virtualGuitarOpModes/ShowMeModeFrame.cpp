@@ -6,7 +6,7 @@
 ShowMeModeFrame::ShowMeModeFrame(DoActionIF& mode, const QString& title, int width, int height,
                                  const QString& imageFile, const QString& buttonFile, FileCommand controller,
                                  bool chordStyle)
-    : ModeFrame(title, width, height, std::move(controller)),
+    : ModeFrame(title, width, std::move(controller)),
       smmp(new ShowMeModePanel(mode, width, BUTTON_ROW_HEIGHT, buttonFile, chordStyle)),
       smmc(new GuessFretModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile)) {
     setParts(smmc, nullptr, smmp);

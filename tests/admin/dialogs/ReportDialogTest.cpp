@@ -7,12 +7,17 @@
 #include "admin/dialogs/StudentDialogsRig.h"
 #include "musicTheory/KeySignature.h"
 #include "musicTheory/Note.h"
+#include "support/FailingSync.h"
+#include "support/FullFileSystem.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QUrlQuery>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -152,6 +157,29 @@ TEST_F(ReportDialogTest, SaveAsPdfWritesTheReportAsShown) {
     dialog->setPdfChooser([] { return QStringLiteral("/nonexistent-folder/report.pdf"); });
     QTest::mouseClick(buttonOf(*dialog, QStringLiteral("Save as PDF...")), Qt::LeftButton);
     EXPECT_EQ(answers.told, QStringList{QStringLiteral("Progress NOT saved...Check the folder you chose.")});
+}
+
+TEST_F(ReportDialogTest, SaveAsPdfOnAFullDiskSaysSoAndKeepsTheReportSavedBefore) {
+    FullFileSystem pdfDisk;
+    const QString pdf = pdfDisk.path() + QStringLiteral("report.pdf");
+    const auto dialog = openReport();
+    dialog->setPdfChooser([&] { return pdf; });
+    QTest::mouseClick(buttonOf(*dialog, QStringLiteral("Save as PDF...")), Qt::LeftButton);
+    QFile saved(pdf);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_TRUE(before.startsWith("%PDF"));
+
+    std::optional<FailingSync> failingSync;
+    if (pdfDisk.isMounted())
+        pdfDisk.fill();
+    else
+        failingSync.emplace(ENOSPC);
+    QTest::mouseClick(buttonOf(*dialog, QStringLiteral("Save as PDF...")), Qt::LeftButton);
+    EXPECT_EQ(answers.told, QStringList{QStringLiteral("Progress NOT saved...Check the folder you chose.")});
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before) << "the report saved before, byte for byte";
 }
 
 TEST_F(ReportDialogTest, MailProgramGetsTheInstructorTheSubjectAndTheReport) {

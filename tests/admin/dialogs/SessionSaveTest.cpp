@@ -51,6 +51,36 @@ TEST_F(SessionSaveTest, TimeIsCountedOnceAcrossSavesAndRecordsAreMergedThenStart
     EXPECT_EQ(saved.zkeyMask.at(static_cast<size_t>(at - saved.zscoreNum.begin())), (1 << 7) | (1 << 8)) << "C and G";
 }
 
+TEST_F(SessionSaveTest, EveryLogOnEndsTheRunsAndKeepsEachStudentsRecordsHisOwn) {
+    const QString anna = registerStudent(QStringLiteral("Anna"));
+    const QString ben = registerStudent(QStringLiteral("Ben"));
+    main->processModeChange(QStringLiteral("Learn Notes"));
+    Mode& learnNotes = *main->getModeInUse();
+    main->processModeChange(QStringLiteral("Perfect Pitch"));
+    Mode& perfectPitch = *main->getModeInUse();
+    const auto passes = [&](const QString& file) {
+        const Profile saved = stored(file);
+        return std::array<int, 2>{std::max(0, totalsOf(saved, 100)[0]), std::max(0, totalsOf(saved, 300)[0])};
+    };
+
+    // A pass with nobody logged on is nobody's.
+    learnNotes.getBlobAt(0).bumpUpProg(KeySignature(Note(Note::C)), 20, 0);
+    log.calls.clear();
+    logOn(QStringLiteral("Anna"), anna);
+    EXPECT_EQ(
+        log.calls.filter(QStringLiteral("end run")),
+        (QStringList{QStringLiteral("Learn Notes: end run"), QStringLiteral("Perfect Pitch: end run, fresh question")}))
+        << "every quiz's run ends; the one showing asks afresh";
+    EXPECT_EQ(learnNotes.getBlobAt(0).getTimesPassed(), 0);
+
+    // Anna's pass goes to Anna when Ben logs on, and none of it to Ben.
+    perfectPitch.getBlobAt(0).bumpUpProg(KeySignature(Note(Note::C)), 20, 0);
+    logOn(QStringLiteral("Ben"), ben);
+    ASSERT_TRUE(main->saveSessionInfo());
+    EXPECT_EQ(passes(anna), (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(passes(ben), (std::array<int, 2>{0, 0}));
+}
+
 TEST_F(SessionSaveTest, NobodyLoggedOnWritesNothing) {
     clock.advance(10'000);
     EXPECT_TRUE(main->saveSessionInfo());

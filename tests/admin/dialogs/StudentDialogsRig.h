@@ -135,8 +135,11 @@ protected:
     /// Another store on the same folder: what a later run of the program reads.
     Enigma freshStore() {
         return Enigma(
-            disk.fileBase(), [this] { return clock.now; }, PasswordCost::Minimum);
+            folderBase(), [this] { return clock.now; }, PasswordCost::Minimum);
     }
+
+    /// Where the students' files go: the failing disk, unless a fixture puts them elsewhere.
+    virtual UserFolder::FileBase folderBase() { return disk.fileBase(); }
 
     /// Registers a student as the new-user dialog does, without it; answers his profile's resource name.
     QString registerStudent(const QString& name, const QString& password = QString()) {

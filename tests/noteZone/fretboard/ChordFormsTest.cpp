@@ -49,8 +49,13 @@ const ToolCase toolCases[] = {
      "4:3=C(48) 3:1=Ef(51) 2:3=Bf(58) 1:1=C(60) 0:3=G(67) | complete=0 good=0 | barre=1-3@1 | mutes=5:1"},
     {"reduction D: C ninth in frets 1-4; notes above the lowest fret go from the sixth string up", "chordform C 14 1 4",
      "4:3=C(48) 3:2=E(52) 1:3=D(62) 0:3=G(67) | complete=0 good=0 | barre=none | mutes=5:2,2:2"},
-    {"a four-tone chord whose root lies only on string 2 in the window: no bass root, not recommended",
+    {"a four-tone chord whose root lies only on string 2 in the window: no bass root, not recommended; the muted "
+     "strings lie outside the barre, which stays",
      "chordform C 5 4 7", "3:5=G(55) 2:5=C(60) 1:5=E(64) 0:6=Bf(70) | complete=1 good=0 | barre=1-3@5 | mutes=5:5,4:5"},
+    {"a barre would press the muted second string and sound F4, outside B flat diminished: no barre, not "
+     "recommended",
+     "chordform Bf 3 6 9",
+     "5:6=Bf(46) 4:7=Ff(52) 3:8=Bf(58) 2:6=Df(61) 0:6=Bf(70) | complete=1 good=0 | barre=none | mutes=1:6"},
     {"scale form: the third string's B at the window's last fret is the second string's open B, and goes",
      "scaleform C 0 0 4",
      "5:0=E(40) 5:1=F(41) 5:3=G(43) 4:0=A(45) 4:2=B(47) 4:3=C(48) 3:0=D(50) 3:2=E(52) 3:3=F(53) 2:0=G(55) "
@@ -271,6 +276,16 @@ struct QuietGuitar {
                          VirtualGuitar::DrawingFactory()};
 };
 
+/// The strings that carry a muted-string marker.
+std::vector<int> mutedStrings(const VirtualGuitar& guitar) {
+    std::vector<int> strings;
+    for (const GuitarNoteOcc* placed : guitar.getPlacedNotes()) {
+        if (placed->getMuteIt())
+            strings.push_back(placed->getString());
+    }
+    return strings;
+}
+
 TEST(ChordFormsTest, EveryFingeringIsPlayableAndReportsItsCompletenessTruly) {
     QuietGuitar quiet;
     VirtualGuitar& guitar = quiet.guitar;
@@ -306,10 +321,13 @@ TEST(ChordFormsTest, EveryFingeringIsPlayableAndReportsItsCompletenessTruly) {
                 }
                 EXPECT_LE(fingersNeeded(notes, low), 4);
                 EXPECT_EQ(guitar.getChordComplete(), heard == tones);
-                // A barre lies across the fingering's lowest fret, on notes it plays.
+                // A barre lies across the fingering's lowest fret, on notes it plays, and presses no muted string.
                 if (const GuitarNoteOcc* top = guitar.getBarreTop()) {
+                    const int bottom = guitar.getBarreBottom()->getString();
                     EXPECT_NE(std::find(notes.begin(), notes.end(), top), notes.end());
-                    EXPECT_LT(top->getString(), guitar.getBarreBottom()->getString());
+                    EXPECT_LT(top->getString(), bottom);
+                    for (const int muted : mutedStrings(guitar))
+                        EXPECT_FALSE(muted > top->getString() && muted < bottom) << "string " << muted;
                 }
                 for (const char which : guitar.getLastReductions())
                     reductionsSeen.insert(which);

@@ -183,6 +183,26 @@ TEST_F(ExploreScalesModeTest, APitchOnTwoStringsIsWrittenOnceAndItsSparePlaceIsG
     EXPECT_EQ(played->getCustomColor(), AppClass::TONIC_FRET) << "its colour back after playing";
 }
 
+TEST_F(ExploreScalesModeTest, ThePlayedTwinOfASparePlaceIsNotGrey) {
+    // E major at the nut: B3 lies on the third string at fret 4 and on the open second string; B is no tonic,
+    // so the played place shows the form's colour.
+    chooseKey(Note::E);
+    const std::vector<NoteOcc*> form = mode.getFormNotes();
+    const auto at = [&form](const char* place) -> const GuitarNoteOcc* {
+        const auto found = std::find_if(form.begin(), form.end(),
+                                        [place](const NoteOcc* note) { return placeOf(note) == QLatin1String(place); });
+        return found == form.end() ? nullptr : dynamic_cast<const GuitarNoteOcc*>(*found);
+    };
+    const GuitarNoteOcc* spare = at("2:4");
+    const GuitarNoteOcc* played = at("1:0");
+    ASSERT_NE(spare, nullptr);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(spare->getCustomColor(), AppClass::ON_OTHER_STRING_FRET);
+    EXPECT_EQ(spare->getSpecific(), VirtualGuitar::GNO_ON_OTHER);
+    EXPECT_EQ(played->getCustomColor(), AppClass::IN_FORM_FRET);
+    EXPECT_EQ(played->getSpecific(), VirtualGuitar::GNO_NORM);
+}
+
 /// A fretboard whose window holds at most `kept` places of a scale.
 class ShortFormGuitar : public RecordingGuitar {
 public:

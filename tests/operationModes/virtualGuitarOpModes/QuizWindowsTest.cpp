@@ -313,36 +313,50 @@ TEST_F(QuizWindowsTest, IntervalPanelButtonsSitAtTheirPlacesAndSendTheirLabels) 
     EXPECT_EQ(gimp.getIntervalCanvas()->geometry(), QRect(222, 18, 111, 40));
 }
 
+// The interval window's middle panel is not part of the banner: More Info off then on once took the panel's
+// height for the banner's and left the window 80 pixels too tall.
 TEST_F(QuizWindowsTest, MoreInfoOffAndOnReturnsTheWindowToItsHeight) {
+    enum class Way { MoreInfoCommand, BannerHeight, BannerHeightSizeFixed };
     struct Case {
         const char* name;
         bool useIntervals;
-        bool allowResizingAround; // as the quiz engine does
+        Way way;
     };
-    const Case cases[] = {{"Learn Notes", false, true},
-                          {"interval window", true, true},
-                          {"Learn Notes, size fixed throughout", false, false}};
+    const Case cases[] = {{"Learn Notes, the More Info command", false, Way::MoreInfoCommand},
+                          {"interval window, the More Info command", true, Way::MoreInfoCommand},
+                          {"Learn Notes, the banner's height", false, Way::BannerHeight},
+                          {"interval window, the banner's height", true, Way::BannerHeight},
+                          {"Learn Notes, size fixed throughout", false, Way::BannerHeightSizeFixed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto frame = c.useIntervals ? intervals() : learnNotes();
         frame->setVisible(true);
         const QSize shown = frame->size();
-        const auto info = [&](int h) {
-            if (c.allowResizingAround)
+        const auto info = [&](bool on) {
+            switch (c.way) {
+            case Way::MoreInfoCommand:
+                frame->setMoreInfo(on);
+                EXPECT_EQ(frame->applyMoreInfo(), on);
+                break;
+            case Way::BannerHeight: // as the quiz engine once did
                 frame->allowResizing(true);
-            frame->setInfoHeight(h);
-            if (c.allowResizingAround)
+                frame->setInfoHeight(on ? 90 : 0);
                 frame->allowResizing(false);
+                break;
+            case Way::BannerHeightSizeFixed:
+                frame->setInfoHeight(on ? 90 : 0);
+                break;
+            }
         };
         const QWidget& banner = *frame->getBanner();
 
-        info(0);
+        info(false);
         EXPECT_EQ(frame->size(), QSize(640, shown.height() - 90));
         EXPECT_EQ(frame->getDim().height(), shown.height() - 90);
         EXPECT_EQ(banner.height(), 0);
         EXPECT_EQ(frame->getPanel()->geometry().bottom(), frame->height() - 1) << "the row stays at the bottom";
 
-        info(90);
+        info(true);
         EXPECT_EQ(frame->size(), shown);
         EXPECT_EQ(frame->getDim().height(), shown.height());
         EXPECT_EQ(banner.size(), QSize(640, 90));
