@@ -120,8 +120,10 @@ bool Enigma::addNameToAllNam(const QString& name, const QString& file, const QSt
 
 bool Enigma::addLine(const QString& name, const QString& file, const QString& status) {
     const UserFolder::Contents old = folder.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
-    if (old.status == UserFolder::Contents::Status::Failed)
+    if (old.status == UserFolder::Contents::Status::Failed) {
+        folder.setFailure(QStringLiteral("the user list could not be read"));
         return false;
+    }
     UserList list = UserList::parse(old.bytes);
     list.insert(name, file, status);
     const QByteArray text = list.toBytes();
@@ -197,9 +199,7 @@ std::optional<QString> Enigma::registerHeld(const QString& name, const QString& 
     if (!file || !writeProfile(*file, profile))
         return std::nullopt;
     if (!addLine(name, *file, QStringLiteral("r"))) {
-        const QString reason = folder.lastFailure();
-        folder.remove(*file);
-        folder.setFailure(reason);
+        folder.remove(*file); // leaves the reason the line failed as the folder's last failure
         return std::nullopt;
     }
     return file;

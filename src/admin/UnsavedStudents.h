@@ -32,7 +32,6 @@ public:
     /// Writes every kept student; those written leave. True when none is left; else `lastFailure` says why.
     bool writeAll();
 
-    bool isEmpty() const { return students.empty(); }
     QStringList names() const;
     /// The profile files kept students hold or will take, so no new student is given one of them.
     QStringList files() const;

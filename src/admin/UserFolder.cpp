@@ -71,20 +71,16 @@ bool UserFolder::exists(const QString& resource) const {
 }
 
 bool UserFolder::replace(const QString& resource, const QByteArray& bytes) const {
-    if (!makeFolder()) {
-        failure = QStringLiteral("the folder \"users\" could not be made");
+    if (!makeFolder())
         return false;
-    }
     const AtomicFile::Result result = AtomicFile::replace(path(resource), bytes);
     failure = result.reason;
     return result.written;
 }
 
 std::unique_ptr<QLockFile> UserFolder::lock() const {
-    if (!makeFolder()) {
-        failure = QStringLiteral("the folder \"users\" could not be made");
+    if (!makeFolder())
         return nullptr;
-    }
     auto held = std::make_unique<QLockFile>(path(LOCK_RESOURCE));
     held->setStaleLockTime(STALE_LOCK_MS);
     if (!held->tryLock(LOCK_WAIT_MS)) {
@@ -98,5 +94,8 @@ std::unique_ptr<QLockFile> UserFolder::lock() const {
 }
 
 bool UserFolder::makeFolder() const {
-    return QDir().mkpath(path(FOLDER_RESOURCE));
+    if (QDir().mkpath(path(FOLDER_RESOURCE)))
+        return true;
+    failure = QStringLiteral("the folder \"users\" could not be made");
+    return false;
 }

@@ -57,7 +57,7 @@ public:
 
     /// Why the last `replace` failed ("No space left on device"); empty after one that held.
     const QString& lastFailure() const { return failure; }
-    /// Puts back a failure that a later step (such as tidying up after it) overwrote.
+    /// Records why a write the store was about to make could not be made (a list it could not read first).
     void setFailure(const QString& reason) const { failure = reason; }
 
     /// Holds the folder's lock (created with the folder if need be) until the result is destroyed; nullptr

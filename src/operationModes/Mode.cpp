@@ -39,6 +39,11 @@ void Mode::clear() {}
 void Mode::reinit() {}
 
 void Mode::endRunUnrecorded(bool) {}
+
+void Mode::moreInfoApplied(bool shown) {
+    showingMoreInfo = shown;
+    mainControl.keepModeWindowClear();
+}
 void Mode::processScaleChange(NoteZone*, Scale*) {}
 void Mode::processInputTypeChange(NoteZone*, InputType) {}
 void Mode::setRequiredSheetSize() {}

@@ -114,6 +114,10 @@ public:
     QWidget* padre = nullptr;
 
 protected:
+    /// The window has shown or hidden its banner ("More Info"): the mode records which, and the windows are
+    /// placed again if the mode window now covers another window's menus.
+    void moreInfoApplied(bool shown);
+
     StrumvalenMain& mainControl;
     std::array<QAction*, NUM_MODES> modeCbmi{};
     QString labelText;

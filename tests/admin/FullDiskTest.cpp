@@ -4,10 +4,6 @@
 #include "support/FailingSync.h"
 #include "support/FullFileSystem.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -23,19 +19,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace {
-
-/// Every file under `root` with its bytes: a leftover temporary file shows as well as a changed one.
-std::map<QString, QByteArray> filesUnder(const QString& root) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.fileName().endsWith(QStringLiteral(".filler")))
-            continue;
-        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
-    return files;
-}
 
 class FullDiskTest : public ::testing::Test {
 protected:
@@ -80,14 +63,14 @@ TEST_F(FullDiskTest, NoWriteReplacesAFileAndEachSaysWhyUntilThereIsRoomAgain) {
              return s.genUserFile(QStringLiteral("Dora")).has_value();
          }},
     };
-    const std::map<QString, QByteArray> before = filesUnder(disk.path());
+    const std::map<QString, QByteArray> before = disk.files();
     ASSERT_EQ(before.size(), 4U) << "three profiles and the list";
     for (const auto& w : writes) {
         SCOPED_TRACE(w.write);
         Enigma s = store();
         EXPECT_FALSE(w.attempt(s));
         EXPECT_EQ(s.lastFailure(), QStringLiteral("No space left on device"));
-        EXPECT_EQ(filesUnder(disk.path()), before) << "every old file as it was, nothing left beside them";
+        EXPECT_EQ(disk.files(), before) << "every old file as it was, nothing left beside them";
     }
 
     disk.makeRoom();

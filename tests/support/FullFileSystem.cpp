@@ -1,5 +1,6 @@
 #include "support/FullFileSystem.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 #include <cerrno>
@@ -56,4 +57,16 @@ void FullFileSystem::setReadOnly(bool readOnly) {
     if (readOnly)
         flags |= MS_RDONLY;
     ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", flags, OPTIONS);
+}
+
+std::map<QString, QByteArray> FullFileSystem::files() const {
+    std::map<QString, QByteArray> all;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.fileName() == fillerPath())
+            continue;
+        all[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return all;
 }

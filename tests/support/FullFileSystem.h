@@ -1,8 +1,11 @@
 // Strumvalen Guitar tests - a file system that is full or read-only, for real.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <map>
 
 /// A 2 MB tmpfs mounted on a temporary folder, which a test fills to its last byte or makes read-only, so the
 /// program's writes there fail as they do on a full or read-only disk. Mounting needs root (the test command
@@ -26,6 +29,10 @@ public:
     void makeRoom();
     /// Remounts it read-only, or writable again.
     void setReadOnly(bool readOnly);
+
+    /// Every file in it with its bytes, the space taken by `fill` left out: a leftover temporary file shows as
+    /// well as a changed one.
+    std::map<QString, QByteArray> files() const;
 
 private:
     QString fillerPath() const { return path() + QStringLiteral(".filler"); }

@@ -250,8 +250,7 @@ void CalculatorMode::actionPerformed(const QString& command) {
 void CalculatorMode::doAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ModeFrame::MORE_INFO) {
-        showingMoreInfo = cmf->applyMoreInfo();
-        mainControl.keepModeWindowClear();
+        moreInfoApplied(cmf->applyMoreInfo());
     } else if (command == PLAY_ALL) {
         std::vector<NoteOcc*> chord;
         for (const auto& placed : notesVector) {

@@ -7,7 +7,6 @@
 #include "global/sound/AudioClip.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
-#include "operationModes/StrumvalenMain.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 
@@ -156,10 +155,8 @@ bool GuessFretMode::checkImageButtons(const QString& command) {
 }
 
 void GuessFretMode::showMoreInfo() {
-    if (!gfmf)
-        return;
-    showingMoreInfo = gfmf->applyMoreInfo();
-    mainControl.keepModeWindowClear();
+    if (gfmf)
+        moreInfoApplied(gfmf->applyMoreInfo());
 }
 
 void GuessFretMode::showLesson() {

@@ -67,8 +67,7 @@ void ShowMeMode::stopPlaying() {
 bool ShowMeMode::checkImageButtons(const QString& command) {
     if (command != ModeFrame::MORE_INFO || !smmf)
         return false;
-    showingMoreInfo = smmf->applyMoreInfo();
-    mainControl.keepModeWindowClear();
+    moreInfoApplied(smmf->applyMoreInfo());
     return true;
 }
 

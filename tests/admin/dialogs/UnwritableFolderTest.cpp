@@ -10,7 +10,6 @@
 #include "support/FailingSync.h"
 #include "support/FullFileSystem.h"
 
-#include <QDirIterator>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -68,17 +67,6 @@ protected:
         failingSync.reset();
     }
 
-    /// Every file of the students' folder with its bytes.
-    std::map<QString, QByteArray> files() const {
-        std::map<QString, QByteArray> all;
-        QDirIterator it(fileSystem.path() + QStringLiteral("users"), QDir::Files | QDir::Hidden);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            all[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }
-        return all;
-    }
-
     /// Anna's pass as stored: passes, right and wrong answers of her Learn Notes quiz, and her time.
     std::array<qint64, 4> annasProgress() {
         const Profile saved = stored(anna);
@@ -99,7 +87,7 @@ protected:
 
 TEST_F(UnwritableFolderTest, AnotherStudentLogsOnAndTheOneBeforeIsSavedOnceTheFolderIsWritable) {
     makeReadOnly();
-    const auto before = files();
+    const auto before = fileSystem.files();
     SelectName logon(*main, mode());
     logon.show();
     logon.findChild<QListWidget*>()->setCurrentRow(1);
@@ -108,7 +96,7 @@ TEST_F(UnwritableFolderTest, AnotherStudentLogsOnAndTheOneBeforeIsSavedOnceTheFo
     EXPECT_EQ(main->getCurrentUser(), QStringLiteral("Ben"));
     EXPECT_FALSE(logon.isVisible());
     EXPECT_EQ(answers.told, QStringList{StrumvalenMain::unsavedMessage({QStringLiteral("Anna")}, READ_ONLY, true)});
-    EXPECT_EQ(files(), before) << "nothing on disk changed";
+    EXPECT_EQ(fileSystem.files(), before) << "nothing on disk changed";
 
     makeWritable();
     clock.advance(60'000);
@@ -120,7 +108,7 @@ TEST_F(UnwritableFolderTest, AnotherStudentLogsOnAndTheOneBeforeIsSavedOnceTheFo
 
 TEST_F(UnwritableFolderTest, ANewStudentStartsAndIsRegisteredOnceTheFolderIsWritable) {
     makeReadOnly();
-    const auto before = files();
+    const auto before = fileSystem.files();
     NewUserDialog create(*main, mode());
     create.show();
     for (auto [field, text] : {std::pair{create.nameField(), "Cleo"}, std::pair{create.passwordField(), "pw"},
@@ -132,7 +120,7 @@ TEST_F(UnwritableFolderTest, ANewStudentStartsAndIsRegisteredOnceTheFolderIsWrit
     EXPECT_EQ(main->getCurrentUser(), QStringLiteral("Cleo"));
     EXPECT_EQ(answers.told, QStringList{StrumvalenMain::unsavedMessage({QStringLiteral("Anna"), QStringLiteral("Cleo")},
                                                                        READ_ONLY, true)});
-    EXPECT_EQ(files(), before) << "neither a profile nor a line written";
+    EXPECT_EQ(fileSystem.files(), before) << "neither a profile nor a line written";
 
     makeWritable();
     ASSERT_TRUE(main->saveSessionInfo());
@@ -147,7 +135,7 @@ TEST_F(UnwritableFolderTest, ANewStudentStartsAndIsRegisteredOnceTheFolderIsWrit
 
 TEST_F(UnwritableFolderTest, PreferencesApplyNowAndAreStoredOnceTheFolderIsWritable) {
     makeReadOnly();
-    const auto before = files();
+    const auto before = fileSystem.files();
     Preferences prefs(*main, mode(), anna);
     prefs.show();
     QTest::mouseClick(prefs.choice(1, 1), Qt::LeftButton); // Left
@@ -158,7 +146,7 @@ TEST_F(UnwritableFolderTest, PreferencesApplyNowAndAreStoredOnceTheFolderIsWrita
     EXPECT_EQ(log.calls.filter(QStringLiteral("fretboard:")),
               (QStringList{QStringLiteral("fretboard: hand 0"), QStringLiteral("fretboard: sound 0")}));
     EXPECT_EQ(answers.told, QStringList{Preferences::unsavedMessage(READ_ONLY)});
-    EXPECT_EQ(files(), before);
+    EXPECT_EQ(fileSystem.files(), before);
 
     makeWritable();
     ASSERT_TRUE(main->saveSessionInfo());
@@ -169,10 +157,10 @@ TEST_F(UnwritableFolderTest, PreferencesApplyNowAndAreStoredOnceTheFolderIsWrita
 
 TEST_F(UnwritableFolderTest, QuitOnAFullDiskSaysSoAndKeepsTheOldProfile) {
     makeFull();
-    const auto before = files();
+    const auto before = fileSystem.files();
     EXPECT_FALSE(main->saveSessionInfo());
     EXPECT_EQ(answers.told, QStringList{StrumvalenMain::unsavedMessage({QStringLiteral("Anna")}, FULL, false)});
-    EXPECT_EQ(files(), before) << "her profile byte for byte as it was";
+    EXPECT_EQ(fileSystem.files(), before) << "her profile byte for byte as it was";
 
     makeWritable();
     ASSERT_TRUE(main->saveSessionInfo());
