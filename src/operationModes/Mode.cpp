@@ -1,13 +1,10 @@
 #include "operationModes/Mode.h"
 
-#include "global/AppClass.h"
 #include "global/CommandText.h"
-#include "global/sound/AudioClip.h"
 #include "noteZone/NoteZone.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "operationModes/CommandLabels.h"
-#include "operationModes/SplashFrame.h"
-#include "operationModes/StrumvalenMain.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
 
 #include <QAction>
@@ -18,9 +15,9 @@
 
 #include <algorithm>
 
-Mode::Mode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard,
+Mode::Mode(ModeHost& modeHost, const QString& label, NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard,
            NoteZone* intervals, NoteZone* chords)
-    : mainControl(control), labelText(label), sheetMusic(sheet), instrument(fretboard), intervalZone(intervals),
+    : host(modeHost), labelText(label), sheetMusic(sheet), instrument(fretboard), intervalZone(intervals),
       chordZone(chords) {
     toVec.reserve(10);
 }
@@ -42,7 +39,7 @@ void Mode::endRunUnrecorded(bool) {}
 
 void Mode::moreInfoApplied(bool shown) {
     showingMoreInfo = shown;
-    mainControl.keepModeWindowClear();
+    host.keepModeWindowClear();
 }
 void Mode::processScaleChange(NoteZone*, Scale*) {}
 void Mode::processInputTypeChange(NoteZone*, InputType) {}
@@ -68,7 +65,7 @@ void Mode::itemStateChanged(const QString& command) {
 void Mode::createModeMenu(QMenuBar* bar) {
     createFileMenu(bar);
     createModeItems(bar);
-    if (!mainControl.isUserLoggedOn())
+    if (!host.isUserLoggedOn())
         userMenuOptionsEnable(false);
 }
 
@@ -83,8 +80,8 @@ void Mode::createFileMenu(QMenuBar* bar) {
     auto userDialog = [this](QLatin1String label, UserDialogsIF::Dialog dialog) {
         QAction* item = m_fileMenu->addAction(QString(label));
         QObject::connect(item, &QAction::triggered, m_fileMenu,
-                         [this, dialog] { mainControl.openUserDialog(dialog, *this); });
-        item->setEnabled(mainControl.userDialogsAvailable());
+                         [this, dialog] { host.openUserDialog(dialog, *this); });
+        item->setEnabled(host.userDialogsAvailable());
         return item;
     };
     mmma = common(ABOUT);
@@ -120,32 +117,24 @@ void Mode::createModeItems(QMenuBar* bar) {
 bool Mode::checkModeAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ABOUT) {
-        mainControl.processFile(command);
+        host.processFile(command);
         return true;
     }
     if (command == LUTHIER) {
-        showLuthier();
+        host.showLuthier();
         return true;
     }
     if (command == CLOSE || command == QUIT) {
-        mainControl.processFile(command);
+        host.processFile(command);
         return true;
     }
     for (QLatin1String mode : MODES) {
         if (command == mode) {
-            mainControl.processModeChange(command);
+            host.processModeChange(command);
             return true;
         }
     }
     return false;
-}
-
-void Mode::showLuthier() {
-    SplashFrame& luthier = mainControl.getLuthierFrame();
-    const QSize screen = mainControl.getScreenSize();
-    luthier.move((screen.width() - 200) / 2, (screen.height() - 200) / 2);
-    StrumvalenMain::showWindow(&luthier);
-    AppClass::getAudioClip(QStringLiteral("samples/Melkin/luthier.au"))->play();
 }
 
 bool Mode::checkModeShowPosition(const QString& command) {
@@ -166,7 +155,7 @@ void Mode::leaveOnly(const std::array<QAction*, NUM_MODES>& items, int index) {
 }
 
 void Mode::userMenuOptionsEnable(bool loggedOn) {
-    const bool on = loggedOn && mainControl.userDialogsAvailable();
+    const bool on = loggedOn && host.userDialogsAvailable();
     for (QAction* item : {menuItem3, menuItem4, menuItem5, menuItem7}) {
         if (item)
             item->setEnabled(on);

@@ -20,7 +20,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class Scale;
-class StrumvalenMain;
+class ModeHost;
 
 /// A mode owns one window (`padre`) whose menu bar starts with the common File and Mode menus, and receives
 /// the note events the controller passes on from the two instruments. The base versions of the event and
@@ -41,7 +41,7 @@ public:
     static constexpr int PLAY_TUNES_ANYWHERE_ID = 11;
     static constexpr int NUM_MODES = 12;
 
-    Mode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    Mode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
          NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~Mode() override;
     Mode(const Mode&) = delete;
@@ -118,7 +118,7 @@ protected:
     /// placed again if the mode window now covers another window's menus.
     void moreInfoApplied(bool shown);
 
-    StrumvalenMain& mainControl;
+    ModeHost& host;
     std::array<QAction*, NUM_MODES> modeCbmi{};
     QString labelText;
     NoteZoneSheetMusic* sheetMusic;
@@ -151,7 +151,6 @@ protected:
 private:
     void createFileMenu(QMenuBar* bar);
     void createModeItems(QMenuBar* bar);
-    void showLuthier();
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modeMenu = nullptr;

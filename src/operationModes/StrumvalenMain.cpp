@@ -1,5 +1,6 @@
 #include "operationModes/StrumvalenMain.h"
 
+#include "global/WindowFront.h"
 #include "global/AppClass.h"
 #include "global/Pause.h"
 #include "global/sound/AudioClip.h"
@@ -228,12 +229,12 @@ void StrumvalenMain::keepModeWindowClear() {
         locateAll();
 }
 
-void StrumvalenMain::showWindow(QWidget* window) {
+void WindowFront::show(QWidget* window) {
     window->setVisible(true);
     bringToFront(window);
 }
 
-void StrumvalenMain::bringToFront(QWidget* window) {
+void WindowFront::raise(QWidget* window) {
     window->raise();
     window->setFixedSize(window->size());
 }
@@ -321,6 +322,13 @@ SplashFrame& StrumvalenMain::getLuthierFrame() {
         luthier = std::make_unique<SplashFrame>(QStringLiteral("Luthier..."), 200, 200, *this,
                                                 QStringLiteral("images/nz/KX5_Luthier.jpg"), false);
     return *luthier;
+}
+
+void StrumvalenMain::showLuthier() {
+    SplashFrame& frame = getLuthierFrame();
+    frame.move((screenSize.width() - 200) / 2, (screenSize.height() - 200) / 2);
+    WindowFront::show(&frame);
+    AppClass::getAudioClip(QStringLiteral("samples/Melkin/luthier.au"))->play();
 }
 
 std::function<void(const QString& command)> StrumvalenMain::fileCommands() {

@@ -6,6 +6,7 @@
 #include "noteZone/InstrumentChoices.h"
 #include "noteZone/NoteZoneListener.h"
 #include "noteZone/fretboard/FretboardSizes.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/UserDialogsIF.h"
 
 #include <QPoint>
@@ -28,7 +29,7 @@ class StrumvalenParts;
 
 /// Owns the instruments, the modes and the picture windows; places and shows the three main windows; passes
 /// every note event from either instrument to the mode in use; switches modes; carries out Close and Quit.
-class StrumvalenMain : public NoteZoneListener {
+class StrumvalenMain : public NoteZoneListener, public ModeHost {
 public:
     explicit StrumvalenMain(std::unique_ptr<StrumvalenParts> parts);
     ~StrumvalenMain() override;
@@ -65,21 +66,21 @@ public:
     void doIconf();
 
     /// "Close" hides everything behind the icon window; "Quit" saves, says goodbye and ends the process.
-    void processFile(const QString& command);
+    void processFile(const QString& command) override;
     /// `processFile` as the windows take it: their close control sends "Quit" through it.
-    std::function<void(const QString& command)> fileCommands();
+    std::function<void(const QString& command)> fileCommands() override;
 
     /// Switches to the mode whose Mode-menu label is `label`; an unknown label re-shows the mode in use.
-    void processModeChange(const QString& label);
+    void processModeChange(const QString& label) override;
 
     /// Hands over the dialogs about students; the program does this before `go`.
     void setUserDialogs(std::unique_ptr<UserDialogsIF> dialogs);
     /// Whether the dialogs about students can be opened; their menu entries are greyed while not.
-    bool userDialogsAvailable() const;
+    bool userDialogsAvailable() const override;
     /// Opens a dialog about students for the window of `mode`; nothing while they are unavailable.
-    void openUserDialog(UserDialogsIF::Dialog dialog, Mode& mode);
+    void openUserDialog(UserDialogsIF::Dialog dialog, Mode& mode) override;
 
-    bool isUserLoggedOn() const { return userLoggedOn; }
+    bool isUserLoggedOn() const override { return userLoggedOn; }
     void setCurrentStuff(const QString& name, const QString& file);
     QString getCurrentUser() const { return currUser; }
 
@@ -138,6 +139,7 @@ public:
     SplashFrame* getIconFrame() const { return iconf.get(); }
     /// The luthier's picture window, made on first use.
     SplashFrame& getLuthierFrame();
+    void showLuthier() override;
     QSize getScreenSize() const { return screenSize; }
     int getWidth() const { return width; }
     int getFretboardHeight() const { return fretboardHeight; }
@@ -170,7 +172,7 @@ public:
     /// The mode window has changed its height (another mode, More Info): where it now covers the staff's or the
     /// fretboard's menus, the three windows are placed again by their real sizes; otherwise they stay where they
     /// are.
-    void keepModeWindowClear();
+    void keepModeWindowClear() override;
     /// Below the largest fretboard size the mode windows start without their banner ("More Info" off), so that
     /// they leave the fretboard's menus and strings clear.
     static bool modesStartSmall(int screenWidth);
@@ -181,10 +183,6 @@ public:
 
     static const std::array<QString, 15> keyNames;
 
-    /// Shows a window, raises it and fixes its size: how every window of the program comes to the front.
-    static void showWindow(QWidget* window);
-    /// Raises a shown window and fixes its size.
-    static void bringToFront(QWidget* window);
 
 private:
     /// One row of the Mode menu: the mode's identifier (which gives its label), the field that keeps the

@@ -3,13 +3,14 @@
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
 #include "operationModes/CommandLabels.h"
-#include "operationModes/StrumvalenMain.h"
+#include "global/WindowFront.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/CalculatorModeFrame.h"
 
 #include <algorithm>
 #include <vector>
 
-CalculatorMode::CalculatorMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+CalculatorMode::CalculatorMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
       cmf(new CalculatorModeFrame(*this, label, width, height, control.fileCommands())),
@@ -21,7 +22,7 @@ CalculatorMode::CalculatorMode(StrumvalenMain& control, const QString& label, No
 
 CalculatorMode::~CalculatorMode() = default;
 
-std::unique_ptr<Mode> CalculatorMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> CalculatorMode::create(ModeHost& control, const QString& label, int,
                                              NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<CalculatorMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }
@@ -237,7 +238,7 @@ void CalculatorMode::setVisible(bool visible) {
         cmf->setVisible(false);
         return;
     }
-    StrumvalenMain::showWindow(cmf);
+    WindowFront::show(cmf);
     leaveOnly(modeCbmi, EXPLORE_MUSIC_ID);
 }
 

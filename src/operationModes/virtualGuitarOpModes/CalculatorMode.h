@@ -19,12 +19,12 @@ public:
     static constexpr int CM_FRAME_HEIGHT = 130; // with the banner shown
     static constexpr int CM_BUTTON_HEIGHT = 40;
 
-    CalculatorMode(StrumvalenMain& mainControl, const QString& label, NoteZoneSheetMusic* sheetMusic,
+    CalculatorMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic,
                    NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~CalculatorMode() override;
 
     /// The controller's way of making this mode (the interval type does not concern it).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;

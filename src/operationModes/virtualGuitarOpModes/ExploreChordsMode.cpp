@@ -8,7 +8,7 @@
 #include "noteZone/NoteZoneSheetMusic.h"
 #include "noteZone/fretboard/VirtualGuitar.h"
 #include "noteZone/staff/SheetLabels.h"
-#include "operationModes/StrumvalenMain.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/ModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModePanel.h"
@@ -41,7 +41,7 @@ int endOf(int position) {
 
 } // namespace
 
-ExploreChordsMode::ExploreChordsMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+ExploreChordsMode::ExploreChordsMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                      NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : ShowMeMode(control, label, EXPLORE_CHORDS_ID, sheet, fretboard, intervals, chords),
       formArray{Chord::C,  Chord::B, Chord::Bf, Chord::A,  Chord::Af, Chord::G,
@@ -61,7 +61,7 @@ ExploreChordsMode::ExploreChordsMode(StrumvalenMain& control, const QString& lab
 
 ExploreChordsMode::~ExploreChordsMode() = default;
 
-std::unique_ptr<Mode> ExploreChordsMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> ExploreChordsMode::create(ModeHost& control, const QString& label, int,
                                                 NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<ExploreChordsMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }

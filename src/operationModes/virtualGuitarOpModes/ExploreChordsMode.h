@@ -34,12 +34,12 @@ public:
     /// The fret windows: the nut window 0-4, then four-fret windows up to 16-19.
     static constexpr int LAST_POSITION = 16;
 
-    ExploreChordsMode(StrumvalenMain& mainControl, const QString& label, NoteZoneSheetMusic* sheetMusic,
+    ExploreChordsMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic,
                       NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~ExploreChordsMode() override;
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     /// The row's commands: "Up One", "Down One", "Up Many", "Down Many", "Play Notes", "More Info".

@@ -9,7 +9,7 @@
 #include "noteZone/NoteZoneSheetMusic.h"
 #include "noteZone/fretboard/VirtualGuitar.h"
 #include "noteZone/staff/SheetLabels.h"
-#include "operationModes/StrumvalenMain.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModePanel.h"
 
@@ -29,7 +29,7 @@ constexpr int SEMITONES = 12;
 
 } // namespace
 
-ExploreScalesMode::ExploreScalesMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+ExploreScalesMode::ExploreScalesMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                      NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : ShowMeMode(control, label, EXPLORE_SCALES_ID, sheet, fretboard, intervals, chords),
       // Parallel to the picker's keys Cb .. C#; Cb, F# and C# are replaced by the key of the same pitch.
@@ -53,7 +53,7 @@ ExploreScalesMode::ExploreScalesMode(StrumvalenMain& control, const QString& lab
 
 ExploreScalesMode::~ExploreScalesMode() = default;
 
-std::unique_ptr<Mode> ExploreScalesMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> ExploreScalesMode::create(ModeHost& control, const QString& label, int,
                                                 NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<ExploreScalesMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }

@@ -41,12 +41,12 @@ public:
     static constexpr int LAST_POSITION = 15;
     static constexpr int WINDOW_FRETS = 5;
 
-    ExploreScalesMode(StrumvalenMain& mainControl, const QString& label, NoteZoneSheetMusic* sheetMusic,
+    ExploreScalesMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic,
                       NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~ExploreScalesMode() override;
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     void processDown(NoteZone* zone, NoteOcc* occ, PressCode pressCode) override;

@@ -22,7 +22,7 @@ NoteOcc middleC() {
 
 } // namespace
 
-GuessFretMode::GuessFretMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+GuessFretMode::GuessFretMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                              NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
       run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())), mousyNoteOcc(middleC()),

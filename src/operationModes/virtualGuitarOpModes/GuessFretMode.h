@@ -48,7 +48,7 @@ public:
     static constexpr int VICTORY_WAIT = 750;
     static constexpr int VICTORY_SILENCE = 500;
 
-    GuessFretMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    GuessFretMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                   NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~GuessFretMode() override;
 

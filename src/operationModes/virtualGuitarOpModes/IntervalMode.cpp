@@ -1,11 +1,12 @@
 #include "operationModes/virtualGuitarOpModes/IntervalMode.h"
 
+#include "global/WindowFront.h"
 #include "global/AppClass.h"
 #include "global/CommandText.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
 #include "noteZone/staff/SheetLabels.h"
-#include "operationModes/StrumvalenMain.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
 #include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
@@ -37,7 +38,7 @@ constexpr int FIRST_SECOND_OCTAVE_QUIZ = 5;
 
 } // namespace
 
-IntervalMode::IntervalMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+IntervalMode::IntervalMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                            NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords, int testingType)
     : GuessFretMode(control, label, sheet, fretboard, intervals, chords), typeOfTesting(testingType),
       ourTestID(INTERVAL_NAMES_ID + testingType - NAMES_TESTING) {
@@ -61,7 +62,7 @@ IntervalMode::IntervalMode(StrumvalenMain& control, const QString& label, NoteZo
     createMenus();
 }
 
-std::unique_ptr<Mode> IntervalMode::create(StrumvalenMain& control, const QString& label, int intervalType,
+std::unique_ptr<Mode> IntervalMode::create(ModeHost& control, const QString& label, int intervalType,
                                            NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<IntervalMode>(control, label, sheet, fretboard, nullptr, nullptr, intervalType);
 }
@@ -195,7 +196,7 @@ void IntervalMode::setVisible(bool visible) {
         gfmf->setVisible(false);
         return;
     }
-    StrumvalenMain::showWindow(gfmf);
+    WindowFront::show(gfmf);
     leaveOnly(modeCbmi, ourTestID);
 }
 

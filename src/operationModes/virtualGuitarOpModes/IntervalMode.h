@@ -31,11 +31,11 @@ public:
 
     /// The mode of `typeOfTesting` (1 to 4) with its quiz window (hidden) and its menus, in the open position
     /// on the first quiz.
-    IntervalMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    IntervalMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                  NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone, int typeOfTesting);
 
     /// The controller's factory: `intervalType` is the type of testing.
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     virtual void createMenus();

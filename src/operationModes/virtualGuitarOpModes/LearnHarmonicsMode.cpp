@@ -16,7 +16,7 @@ constexpr std::array<AccidentalRule, 3> accidentalRules{GuessFretMode::USE_7NAT_
 
 } // namespace
 
-LearnHarmonicsMode::LearnHarmonicsMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+LearnHarmonicsMode::LearnHarmonicsMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                        NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : LearnNotesMode(control, label, sheet, fretboard, intervals, chords,
                      QStringLiteral("images/modes/LearnHarmonics.gif"), true, true) {
@@ -24,7 +24,7 @@ LearnHarmonicsMode::LearnHarmonicsMode(StrumvalenMain& control, const QString& l
     createMenus();
 }
 
-std::unique_ptr<Mode> LearnHarmonicsMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> LearnHarmonicsMode::create(ModeHost& control, const QString& label, int,
                                                  NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<LearnHarmonicsMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }

@@ -16,11 +16,11 @@ public:
     static constexpr const auto& accNames = CommandLabels::LEARN_HARMONICS_ACCIDENTALS;
 
     /// The mode with its quiz window (hidden) and its menus, on the first string from the open position to fret V.
-    LearnHarmonicsMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    LearnHarmonicsMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                        NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     void createMenus() override;

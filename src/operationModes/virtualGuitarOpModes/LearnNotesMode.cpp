@@ -1,11 +1,12 @@
 #include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
 
+#include "global/WindowFront.h"
 #include "global/CommandText.h"
 #include "global/Pause.h"
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
 #include "noteZone/staff/SheetLabels.h"
-#include "operationModes/StrumvalenMain.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
 
 #include <QAction>
@@ -39,14 +40,14 @@ constexpr int RIGHT_NOTE_SOUNDS = 1000;
 
 } // namespace
 
-LearnNotesMode::LearnNotesMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+LearnNotesMode::LearnNotesMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : LearnNotesMode(control, label, sheet, fretboard, intervals, chords, QStringLiteral("images/modes/LearnNotes.gif"),
                      true, true) {
     createMenus();
 }
 
-LearnNotesMode::LearnNotesMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+LearnNotesMode::LearnNotesMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords,
                                const QString& banner, bool showLesson, bool playAgain)
     : GuessFretMode(control, label, sheet, fretboard, intervals, chords) {
@@ -60,7 +61,7 @@ LearnNotesMode::LearnNotesMode(StrumvalenMain& control, const QString& label, No
     menuBar1 = window->menuBar();
 }
 
-std::unique_ptr<Mode> LearnNotesMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> LearnNotesMode::create(ModeHost& control, const QString& label, int,
                                              NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<LearnNotesMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }
@@ -217,7 +218,7 @@ void LearnNotesMode::setVisible(bool visible) {
         gfmf->setVisible(false);
         return;
     }
-    StrumvalenMain::showWindow(gfmf);
+    WindowFront::show(gfmf);
     leaveOnly(modeCbmi, getModeId());
 }
 

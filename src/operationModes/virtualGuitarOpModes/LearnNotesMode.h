@@ -28,11 +28,11 @@ public:
     static constexpr int FRETS_PER_POSITION = 5;
 
     /// The mode with its quiz window (hidden) and its menus, on the first string in the open position.
-    LearnNotesMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    LearnNotesMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                    NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     /// Writes the question on the staff once it has been answered, beside the tonic when one is in play.
@@ -59,7 +59,7 @@ public:
 protected:
     /// For the quizzes built on this one: the window with `banner` and its buttons, but no menus yet (they
     /// build their own).
-    LearnNotesMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    LearnNotesMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                    NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone, const QString& banner,
                    bool showLesson, bool playAgain);
 

@@ -21,7 +21,7 @@ constexpr int CHROMATIC_ITEM = 1;
 
 } // namespace
 
-PerfectPitchMode::PerfectPitchMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+PerfectPitchMode::PerfectPitchMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                    NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : LearnNotesMode(control, label, sheet, fretboard, intervals, chords,
                      QStringLiteral("images/modes/PerfectPitch.gif"), true, true) {
@@ -29,7 +29,7 @@ PerfectPitchMode::PerfectPitchMode(StrumvalenMain& control, const QString& label
     createMenus();
 }
 
-std::unique_ptr<Mode> PerfectPitchMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> PerfectPitchMode::create(ModeHost& control, const QString& label, int,
                                                NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<PerfectPitchMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }

@@ -17,11 +17,11 @@ public:
     static constexpr const auto& accNames = CommandLabels::EAR_ACCIDENTALS;
 
     /// The mode with its quiz window (hidden) and its menus, on the open strings.
-    PerfectPitchMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    PerfectPitchMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                      NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     void createMenus() override;

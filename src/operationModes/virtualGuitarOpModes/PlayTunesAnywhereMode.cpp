@@ -46,7 +46,7 @@ const std::vector<NoteOcc> noBlock;
 
 } // namespace
 
-PlayTunesAnywhereMode::PlayTunesAnywhereMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+PlayTunesAnywhereMode::PlayTunesAnywhereMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                              NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : LearnNotesMode(control, label, sheet, fretboard, intervals, chords,
                      QStringLiteral("images/modes/PlayTunesAny.gif"), false, false) {
@@ -56,7 +56,7 @@ PlayTunesAnywhereMode::PlayTunesAnywhereMode(StrumvalenMain& control, const QStr
     state = JUST_QUERIED;
 }
 
-std::unique_ptr<Mode> PlayTunesAnywhereMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> PlayTunesAnywhereMode::create(ModeHost& control, const QString& label, int,
                                                     NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<PlayTunesAnywhereMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }

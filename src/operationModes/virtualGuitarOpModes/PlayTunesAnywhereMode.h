@@ -37,11 +37,11 @@ public:
     static constexpr int LAST_NOTE_RINGS = 500;
     static constexpr int BEFORE_VICTORY = 250;
 
-    PlayTunesAnywhereMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    PlayTunesAnywhereMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                           NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     /// Counts the notes of the blocks before the current one (the progress) and of all blocks (the run's length).

@@ -3,7 +3,7 @@
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
 
-RelativePitchMode::RelativePitchMode(StrumvalenMain& control, const QString& label, NoteZoneSheetMusic* sheet,
+RelativePitchMode::RelativePitchMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                      NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : LearnNotesMode(control, label, sheet, fretboard, intervals, chords,
                      QStringLiteral("images/modes/RelativePitch.gif"), false, true) {
@@ -16,7 +16,7 @@ RelativePitchMode::RelativePitchMode(StrumvalenMain& control, const QString& lab
     createMenus();
 }
 
-std::unique_ptr<Mode> RelativePitchMode::create(StrumvalenMain& control, const QString& label, int,
+std::unique_ptr<Mode> RelativePitchMode::create(ModeHost& control, const QString& label, int,
                                                 NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard) {
     return std::make_unique<RelativePitchMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }

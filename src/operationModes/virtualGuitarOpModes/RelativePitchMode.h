@@ -18,11 +18,11 @@ public:
     static constexpr const auto& testNames = CommandLabels::RELATIVE_PITCH_QUIZZES;
 
     /// The mode with its quiz window (hidden) and its menus, in the open position on the same string.
-    RelativePitchMode(StrumvalenMain& mainControl, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    RelativePitchMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                       NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
 
     /// The controller's factory for the mode (no interval or chord zone).
-    static std::unique_ptr<Mode> create(StrumvalenMain& mainControl, const QString& label, int intervalType,
+    static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
                                         NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument);
 
     void createMenus() override;

@@ -3,11 +3,12 @@
 #include "noteZone/NoteZoneInstrument.h"
 #include "noteZone/NoteZoneSheetMusic.h"
 #include "noteZone/staff/SheetLabels.h"
-#include "operationModes/StrumvalenMain.h"
+#include "global/WindowFront.h"
+#include "operationModes/ModeHost.h"
 #include "operationModes/virtualGuitarOpModes/ModeFrame.h"
 #include "operationModes/virtualGuitarOpModes/ShowMeModeFrame.h"
 
-ShowMeMode::ShowMeMode(StrumvalenMain& control, const QString& label, int menuIndex, NoteZoneSheetMusic* sheet,
+ShowMeMode::ShowMeMode(ModeHost& control, const QString& label, int menuIndex, NoteZoneSheetMusic* sheet,
                        NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords), modeId(menuIndex),
       mousyNoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false), keyToUse(Note(Note::C), Scale::MAJOR) {}
@@ -87,7 +88,7 @@ void ShowMeMode::setVisible(bool visible) {
         smmf->setVisible(false);
         return;
     }
-    StrumvalenMain::showWindow(smmf);
+    WindowFront::show(smmf);
     leaveOnly(modeCbmi, modeId);
 }
 

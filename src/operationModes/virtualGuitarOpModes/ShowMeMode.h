@@ -22,7 +22,7 @@ public:
     static constexpr int SMM_BUTTON_HEIGHT = 40;
 
     /// `menuIndex` is the mode's item in the Mode menu, ticked while its window shows.
-    ShowMeMode(StrumvalenMain& mainControl, const QString& label, int menuIndex, NoteZoneSheetMusic* sheetMusic,
+    ShowMeMode(ModeHost& host, const QString& label, int menuIndex, NoteZoneSheetMusic* sheetMusic,
                NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~ShowMeMode() override;
 
