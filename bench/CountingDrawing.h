@@ -1,7 +1,7 @@
 // Strumvalen Guitar benchmarks - a fretboard drawing that draws nothing.
 #pragma once
 
-#include "noteZone/FrettedDrawing.h"
+#include "instruments/common/FrettedDrawing.h"
 
 /// Draws nothing; counts the marker calls so the work cannot be left out.
 class CountingDrawing : public FrettedDrawing {

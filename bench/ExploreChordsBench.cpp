@@ -5,8 +5,8 @@
 //
 // Uses the program's pictures from STRUMVALEN_CODEBASE, or else from the build's program folder.
 #include "RealInstruments.h"
-#include "operationModes/virtualGuitarOpModes/ExploreChordsMode.h"
-#include "operationModes/virtualGuitarOpModes/ShowMeModePanel.h"
+#include "modes/ExploreChordsMode.h"
+#include "modes/ShowMeModePanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // nothing, so what is measured is the model's own work from the move to the last marker call.
 #include "CountingDrawing.h"
 #include "MarkerFollower.h"
-#include "musicTheory/Scale.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "theory/Scale.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // Uses the program's photographs from STRUMVALEN_CODEBASE, or else from the build's program folder.
 #include "MarkerFollower.h"
 #include "global/AppClass.h"
-#include "musicTheory/Scale.h"
-#include "noteZone/fretboard/KX2DDrawingImp.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
+#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "theory/Scale.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Strumvalen Guitar benchmarks - a controller stand-in that lets the mouse marker follow the mouse.
 #pragma once
 
-#include "noteZone/NoteZone.h"
-#include "noteZone/NoteZoneListener.h"
+#include "instruments/common/NoteZone.h"
+#include "instruments/common/NoteZoneListener.h"
 
 /// Moves the zone's marker to wherever the mouse went, as the exploring mode does; ignores everything else.
 class MarkerFollower : public NoteZoneListener {

@@ -1,11 +1,11 @@
 // Strumvalen Guitar - how fast the music theory spells: every scale type on every spelling, every chord on every
 // root, every interval between two spellings.
-#include "musicTheory/Chord.h"
-#include "musicTheory/Interval.h"
-#include "musicTheory/KeySignature.h"
-#include "musicTheory/Note.h"
-#include "musicTheory/Scale.h"
-#include "musicTheory/SpellingError.h"
+#include "theory/Chord.h"
+#include "theory/Interval.h"
+#include "theory/KeySignature.h"
+#include "theory/Note.h"
+#include "theory/Scale.h"
+#include "theory/SpellingError.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 // The glyph pictures come from the program's folder: STRUMVALEN_CODEBASE, or else build/program beside this
 // benchmark's folder. The "pictures" counter is 0 when they were not found (then only lines and fills are drawn).
 #include "global/AppClass.h"
-#include "musicTheory/Clef.h"
-#include "musicTheory/KeySignature.h"
-#include "musicTheory/Staff.h"
-#include "noteZone/NotationNoteOcc.h"
-#include "noteZone/staff/GifDrawingImp.h"
-#include "noteZone/staff/NoteGroup.h"
+#include "instruments/common/NotationNoteOcc.h"
+#include "instruments/staff/GifDrawingImp.h"
+#include "instruments/staff/NoteGroup.h"
+#include "theory/Clef.h"
+#include "theory/KeySignature.h"
+#include "theory/Staff.h"
 
 #include <benchmark/benchmark.h>
 

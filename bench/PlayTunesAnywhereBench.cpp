@@ -8,7 +8,7 @@
 #include "RealInstruments.h"
 #include "global/Clock.h"
 #include "global/Pause.h"
-#include "operationModes/virtualGuitarOpModes/PlayTunesAnywhereMode.h"
+#include "modes/PlayTunesAnywhereMode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,6 @@ private:
 
 struct Rig {
     explicit Rig(int order) {
-        mode.createTestBlobs(900, 5);
         mode.clear();
         mode.reinit();
         mode.positionItem(2)->trigger(); // Four Positions
@@ -57,7 +56,8 @@ void BM_PressToNextNote(benchmark::State& state) {
         rig.mode.processDown(rig.parts.guitar.get(), &press, PressCode::SOUND);
         rig.mode.processUp(rig.parts.guitar.get(), &press);
     }
-    state.counters["passes"] = static_cast<double>(rig.mode.getBlobAt(2).getTimesPassed());
+    state.counters["passes"] =
+        static_cast<double>(rig.parts.control.session().tallyOf(rig.mode.quizNumber(2)).getTimesPassed());
 }
 BENCHMARK(BM_PressToNextNote)->Arg(0)->Arg(2)->ArgName("order")->Unit(benchmark::kMicrosecond);
 

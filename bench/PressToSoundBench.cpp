@@ -8,13 +8,13 @@
 // the pointer's arrival has the sound device open by then. pressAfterParked/N: the pointer rests on the
 // fretboard for N seconds without moving, so the device closes after its idle time, and then presses: the
 // press itself has to open the device again.
+#include "app/ProgramParts.h"
+#include "app/StrumvalenMain.h"
 #include "global/AppClass.h"
 #include "global/sound/SoundEngine.h"
-#include "noteZone/fretboard/ControlledFretboard.h"
-#include "noteZone/fretboard/FretboardSpots.h"
-#include "noteZone/fretboard/GuitarCanvas.h"
-#include "operationModes/ProgramParts.h"
-#include "operationModes/StrumvalenMain.h"
+#include "instruments/fretboard/ControlledFretboard.h"
+#include "instruments/fretboard/FretboardSpots.h"
+#include "instruments/fretboard/GuitarCanvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,7 @@ bool renderedPast(std::uint64_t frame) {
 struct Program {
     Program() : control(std::make_unique<ProgramParts>()) {
         control.go();
-        control.allowProcessing();
+        control.allowNoteEvents();
         canvas = control.getVirtualGuitar()->getFrame()->findChild<GuitarCanvas*>();
         SoundEngine::instance().settle(); // the samples are decoded
     }

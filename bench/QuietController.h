@@ -1,7 +1,7 @@
 // Strumvalen Guitar benchmarks - a controller stand-in that ignores every report of the instruments.
 #pragma once
 
-#include "noteZone/NoteZoneListener.h"
+#include "instruments/common/NoteZoneListener.h"
 
 /// Takes the instruments' reports and does nothing with them, so only the instrument's own work is measured.
 class QuietController : public NoteZoneListener {

@@ -2,16 +2,16 @@
 #pragma once
 
 #include "QuietController.h"
-#include "musicTheory/Clef.h"
-#include "musicTheory/KeySignature.h"
-#include "musicTheory/Scale.h"
-#include "musicTheory/Staff.h"
-#include "musicTheory/TimeSignature.h"
-#include "noteZone/fretboard/KX2DDrawingImp.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/SheetMusic.h"
-#include "operationModes/ProgramParts.h"
-#include "operationModes/StrumvalenMain.h"
+#include "app/ProgramParts.h"
+#include "app/StrumvalenMain.h"
+#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "instruments/staff/SheetMusic.h"
+#include "theory/Clef.h"
+#include "theory/KeySignature.h"
+#include "theory/Scale.h"
+#include "theory/Staff.h"
+#include "theory/TimeSignature.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Strumvalen Guitar benchmarks - the profile store: reading and writing a full profile through the disk,
 // and the password check at the cost the program uses (it must stay well under half a second).
-#include "admin/Enigma.h"
-#include "admin/ProfileFormat.h"
+#include "store/Enigma.h"
+#include "store/ProfileFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -47,7 +47,7 @@ import numpy
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-SPOTS_HEADER = os.path.join(REPO, "src", "noteZone", "fretboard", "FretboardSpots.h")
+SPOTS_HEADER = os.path.join(REPO, "src", "instruments", "fretboard", "FretboardSpots.h")
 
 OPEN_STRINGS = [64, 59, 55, 50, 45, 40]  # MIDI numbers of the open strings, first string first
 SILENCE = 1e-4  # -80 dBFS

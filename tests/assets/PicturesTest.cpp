@@ -2,7 +2,7 @@
 // decodes and has the size its window or drawing needs; the music glyphs are transparent where the staff must show
 // through; the fretboard photographs run each string through its note spots, put the fret wires between the spots
 // and keep the background plain where the program writes over it.
-#include "noteZone/fretboard/FretboardSpots.h"
+#include "instruments/fretboard/FretboardSpots.h"
 
 #include <gtest/gtest.h>
 

@@ -10,31 +10,31 @@ CHECK = sys.argv[1]
 # (what the case shows, files of the tree with their includes, whether the check passes)
 CASES = [
     ("own layer, a lower layer, a system header", {
-        "noteZone/staff/SheetMusic.h": ['"noteZone/NoteZone.h"', '"musicTheory/Note.h"', "<QString>"],
-        "noteZone/NoteZone.h": [], "musicTheory/Note.h": []}, True),
+        "instruments/staff/SheetMusic.h": ['"instruments/common/NoteZone.h"', '"theory/Note.h"', "<QString>"],
+        "instruments/common/NoteZone.h": [], "theory/Note.h": []}, True),
     ("a lower layer reached through another", {
-        "operationModes/Mode.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, True),
+        "modes/Mode.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, True),
     ("the top reaches everything", {
-        "MainClass.cpp": ['"admin/dialogs/UserDialogs.h"', '"musicTheory/Note.h"'],
-        "admin/dialogs/UserDialogs.h": [], "musicTheory/Note.h": []}, True),
+        "app/MainClass.cpp": ['"dialogs/UserDialogs.h"', '"theory/Note.h"'],
+        "dialogs/UserDialogs.h": [], "theory/Note.h": []}, True),
     ("a sound file is global", {
         "global/sound/Mixer.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, True),
     ("an instrument includes the controller's header", {
-        "noteZone/fretboard/GuitarFrame.cpp": ['"operationModes/CommandLabels.h"'],
-        "operationModes/CommandLabels.h": []}, False),
+        "instruments/fretboard/GuitarFrame.cpp": ['"modes/CommandLabels.h"'],
+        "modes/CommandLabels.h": []}, False),
     ("one instrument includes the other", {
-        "noteZone/staff/SheetLabels.h": ['"noteZone/fretboard/FretboardLabels.h"'],
-        "noteZone/fretboard/FretboardLabels.h": []}, False),
+        "instruments/staff/SheetLabels.h": ['"instruments/fretboard/FretboardLabels.h"'],
+        "instruments/fretboard/FretboardLabels.h": []}, False),
     ("the shared zone types include an instrument", {
-        "noteZone/NoteZone.cpp": ['"noteZone/staff/ImageButton.h"'], "noteZone/staff/ImageButton.h": []}, False),
+        "instruments/common/NoteZone.cpp": ['"instruments/staff/ImageButton.h"'], "instruments/staff/ImageButton.h": []}, False),
     ("the modes include the dialogs above them", {
-        "operationModes/Mode.cpp": ['"admin/dialogs/UserDialogs.h"'], "admin/dialogs/UserDialogs.h": []}, False),
+        "modes/Mode.cpp": ['"dialogs/UserDialogs.h"'], "dialogs/UserDialogs.h": []}, False),
     ("the profile store includes the controller", {
-        "admin/Enigma.cpp": ['"operationModes/StrumvalenMain.h"'], "operationModes/StrumvalenMain.h": []}, False),
+        "store/Enigma.cpp": ['"app/StrumvalenMain.h"'], "app/StrumvalenMain.h": []}, False),
     ("the theory reaches for Qt's side of the program", {
-        "musicTheory/Note.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, False),
+        "theory/Note.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, False),
     ("a layer includes the entry point", {
-        "global/AppClass.cpp": ['"MainClass.h"'], "MainClass.h": []}, False),
+        "global/AppClass.cpp": ['"app/MainClass.h"'], "app/MainClass.h": []}, False),
     ("a folder no layer claims", {"widgets/Thing.cpp": []}, False),
 ]
 

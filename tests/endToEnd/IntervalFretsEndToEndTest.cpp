@@ -2,22 +2,23 @@
 // the two places and names the interval with real clicks on the window's quality and number buttons. A right
 // answer fills the bar and sounds the pair; a wrong one flashes the interval display red, then shows the right
 // interval and sounds the pair.
+#include "catalogue/QuizCatalogue.h"
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/AppClass.h"
 #include "global/sound/SoundFixtures.h"
-#include "musicTheory/Interval.h"
-#include "noteZone/GuitarNoteOcc.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/ImageButton.h"
-#include "operationModes/CommandLabels.h"
-#include "operationModes/virtualGuitarOpModes/GIMP.h"
-#include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
-#include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
-#include "operationModes/virtualGuitarOpModes/IntervalCanvas.h"
-#include "operationModes/virtualGuitarOpModes/IntervalMode.h"
-#include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
-#include "operationModes/virtualGuitarOpModes/quizRules/IntervalQuizzes.h"
+#include "instruments/common/GuitarNoteOcc.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "instruments/staff/ImageButton.h"
+#include "modes/CommandLabels.h"
+#include "modes/GIMP.h"
+#include "modes/GuessFretModeFrame.h"
+#include "modes/GuessFretModePanel.h"
+#include "modes/IntervalCanvas.h"
+#include "modes/IntervalMode.h"
+#include "modes/ProgressCanvas.h"
+#include "modes/quizRules/IntervalQuizzes.h"
+#include "theory/Interval.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     RunningProgram program;
     ASSERT_TRUE(program.waitForMainWindows());
     // With nobody logged on the Mode menu greys Interval Frets; the controller switches to it as the menu will.
-    const QString label(CommandLabels::MODES[Mode::INTERVAL_FRETS_ID]);
+    const QString label(QuizCatalogue::menuLabel(QuizCatalogue::INTERVAL_FRETS));
     program.control().processModeChange(label);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().padre->isVisible(); }, 5000));
     auto& quiz = dynamic_cast<IntervalMode&>(program.mode());

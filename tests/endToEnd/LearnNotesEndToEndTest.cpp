@@ -4,14 +4,14 @@
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/sound/SoundFixtures.h"
-#include "noteZone/GuitarNoteOcc.h"
-#include "noteZone/NotationNoteOcc.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/NoteGroup.h"
-#include "noteZone/staff/SheetMusic.h"
-#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
-#include "operationModes/virtualGuitarOpModes/NoteCanvas.h"
-#include "operationModes/virtualGuitarOpModes/ProgressCanvas.h"
+#include "instruments/common/GuitarNoteOcc.h"
+#include "instruments/common/NotationNoteOcc.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "instruments/staff/NoteGroup.h"
+#include "instruments/staff/SheetMusic.h"
+#include "modes/LearnNotesMode.h"
+#include "modes/NoteCanvas.h"
+#include "modes/ProgressCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // then together, where a click on the tonic counts as wrong without a mark.
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
-#include "noteZone/GuitarNoteOcc.h"
-#include "noteZone/NotationNoteOcc.h"
-#include "noteZone/fretboard/FretboardSpots.h"
-#include "noteZone/fretboard/GuitarCanvas.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/NoteGroup.h"
-#include "noteZone/staff/SheetMusic.h"
-#include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
-#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+#include "instruments/common/GuitarNoteOcc.h"
+#include "instruments/common/NotationNoteOcc.h"
+#include "instruments/fretboard/FretboardSpots.h"
+#include "instruments/fretboard/GuitarCanvas.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "instruments/staff/NoteGroup.h"
+#include "instruments/staff/SheetMusic.h"
+#include "modes/GuessFretModeFrame.h"
+#include "modes/LearnNotesMode.h"
 
 #include <gtest/gtest.h>
 

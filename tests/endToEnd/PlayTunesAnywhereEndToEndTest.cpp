@@ -4,14 +4,14 @@
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/AppClass.h"
-#include "noteZone/NotationNoteOcc.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "noteZone/staff/Measure.h"
-#include "noteZone/staff/NoteGroup.h"
-#include "noteZone/staff/SheetMusic.h"
-#include "operationModes/virtualGuitarOpModes/GuessFretModeFrame.h"
-#include "operationModes/virtualGuitarOpModes/GuessFretModePanel.h"
-#include "operationModes/virtualGuitarOpModes/PlayTunesAnywhereMode.h"
+#include "instruments/common/NotationNoteOcc.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "instruments/staff/Measure.h"
+#include "instruments/staff/NoteGroup.h"
+#include "instruments/staff/SheetMusic.h"
+#include "modes/GuessFretModeFrame.h"
+#include "modes/GuessFretModePanel.h"
+#include "modes/PlayTunesAnywhereMode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // Whose progress a quiz run is: the student's who was logged on when each answer was given. With real X input,
 // through the log-on dialog: a run passed with nobody logged on is credited to nobody, and a run a student
 // leaves one answer short is credited to nobody either, not to the student who logs on and gives the last one.
-#include "admin/Enigma.h"
-#include "admin/dialogs/SelectName.h"
+#include "catalogue/QuizCatalogue.h"
+#include "dialogs/SelectName.h"
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/StudentScript.h"
 #include "endToEnd/XInput.h"
-#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+#include "modes/LearnNotesMode.h"
+#include "store/Enigma.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ int storedPasses(const QString& folder, const QString& name) {
     const Profile& profile = store.cachedProfile();
     int passes = 0;
     for (size_t i = 0; i < profile.zscoreNum.size(); ++i)
-        if (profile.zscoreNum[i] / 100 == Enigma::PROG_LEARN_NOTES_ID / 100)
+        if (profile.zscoreNum[i] / 100 == QuizCatalogue::quizBase(QuizCatalogue::LEARN_NOTES) / 100)
             passes += profile.ztimesPassed.at(i);
     return passes;
 }

@@ -1,7 +1,7 @@
 // Strumvalen Guitar tests - the whole program running inside a test, on the X display.
 #pragma once
 
-#include "operationModes/StrumvalenMain.h"
+#include "app/StrumvalenMain.h"
 
 #include <QPoint>
 #include <QString>

@@ -7,12 +7,12 @@
 //
 //   STRUMVALEN_SOAK_SEED      the seed (printed at the start; a random one when unset)
 //   STRUMVALEN_SOAK_SECONDS   how long to soak before Quit (60 when unset)
+#include "app/SplashFrame.h"
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
-#include "noteZone/fretboard/ControlledFretboard.h"
-#include "noteZone/staff/ControlledStaff.h"
-#include "operationModes/Mode.h"
-#include "operationModes/SplashFrame.h"
+#include "instruments/fretboard/ControlledFretboard.h"
+#include "instruments/staff/ControlledStaff.h"
+#include "modes/Mode.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Starting the program and quitting it, as a student does: the splash, then the three windows where the
 // screen's size puts them; Quit from the File menu ends the process after its closing sound, and Ctrl+Q ends it
 // from the windows without a File menu.
+#include "app/SplashFrame.h"
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/sound/SoundFixtures.h"
-#include "noteZone/fretboard/ControlledFretboard.h"
-#include "noteZone/staff/ControlledStaff.h"
-#include "operationModes/Mode.h"
-#include "operationModes/SplashFrame.h"
+#include "instruments/fretboard/ControlledFretboard.h"
+#include "instruments/staff/ControlledStaff.h"
+#include "modes/Mode.h"
 
 #include <gtest/gtest.h>
 

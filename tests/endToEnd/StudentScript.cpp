@@ -1,13 +1,14 @@
 #include "endToEnd/StudentScript.h"
 
+#include "catalogue/QuizCatalogue.h"
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/XInput.h"
 #include "global/Pause.h"
-#include "noteZone/NoteOcc.h"
-#include "noteZone/fretboard/FretboardSpots.h"
-#include "noteZone/fretboard/GuitarCanvas.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+#include "instruments/common/NoteOcc.h"
+#include "instruments/fretboard/FretboardSpots.h"
+#include "instruments/fretboard/GuitarCanvas.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "modes/LearnNotesMode.h"
 
 #include <QAction>
 #include <QMenu>
@@ -85,8 +86,9 @@ QPoint placeOfQuestion(RunningProgram& program) {
 
 int passesOf(RunningProgram& program) {
     int passes = 0;
-    for (const TestBlob& record : program.control().getMode(Mode::LEARN_NOTES_ID)->getTestBlobs())
-        passes += record.getTimesPassed();
+    const QuizCatalogue::Mode& learnNotes = QuizCatalogue::mode(QuizCatalogue::LEARN_NOTES);
+    for (int index = 0; index < learnNotes.quizCount(); ++index)
+        passes += program.control().session().tallyOf(learnNotes.quizBase + index).getTimesPassed();
     return passes;
 }
 

@@ -6,17 +6,18 @@
 // Each run is a program of its own, as Quit ends the process: the first runs in a child process (this test
 // started again), the second in this one. The modal dialogs wait in event loops of their own, so the student's
 // input is scripted on a second thread that asks the program's thread what is on screen.
-#include "admin/Enigma.h"
-#include "admin/dialogs/AttentionDialog.h"
-#include "admin/dialogs/NewUserDialog.h"
-#include "admin/dialogs/PasswordDialog.h"
-#include "admin/dialogs/Preferences.h"
-#include "admin/dialogs/SelectName.h"
+#include "catalogue/QuizCatalogue.h"
+#include "dialogs/AttentionDialog.h"
+#include "dialogs/NewUserDialog.h"
+#include "dialogs/PasswordDialog.h"
+#include "dialogs/Preferences.h"
+#include "dialogs/SelectName.h"
 #include "endToEnd/RunningProgram.h"
 #include "endToEnd/StudentScript.h"
 #include "endToEnd/XInput.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
-#include "operationModes/virtualGuitarOpModes/LearnNotesMode.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "modes/LearnNotesMode.h"
+#include "store/Enigma.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST(StudentsEndToEndTest, RegisteredWithPasswordPreferencesAndAPassedQuizAllCom
     const Profile& profile = store.cachedProfile();
     int passes = 0;
     for (size_t i = 0; i < profile.zscoreNum.size(); ++i)
-        if (profile.zscoreNum[i] / 100 == Enigma::PROG_LEARN_NOTES_ID / 100)
+        if (profile.zscoreNum[i] / 100 == QuizCatalogue::quizBase(QuizCatalogue::LEARN_NOTES) / 100)
             passes += profile.ztimesPassed.at(i);
     EXPECT_EQ(passes, 1) << "the quiz passed is counted";
     EXPECT_GT(profile.zlog, 0) << "the time logged is counted";

@@ -1,6 +1,6 @@
 // Fuzz target: the profile reader. Any bytes either give no profile or a profile that writes back and
 // reads again to the same profile and the same bytes; the sanitizers catch everything else.
-#include "admin/ProfileFormat.h"
+#include "store/ProfileFormat.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Fuzz target: the user-list reader. Whatever the text, every offered student names a profile of
 // "users/" by its canonical resource name, and adding a line keeps every old line and can be read back.
-#include "admin/UserFolder.h"
-#include "admin/UserList.h"
+#include "store/UserFolder.h"
+#include "store/UserList.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Strumvalen Guitar tests - a sync that fails, for machines where no full file system can be mounted.
 #pragma once
 
-#include "admin/AtomicFile.h"
+#include "store/AtomicFile.h"
 
 /// While it lives, every file the program replaces fails at its sync with `error`, as on a full (ENOSPC) or
 /// read-only (EROFS) disk: the bytes are written aside but never put in place.

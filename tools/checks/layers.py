@@ -3,86 +3,94 @@
 
 Usage: layers.py [SRC_DIR]   (default: the src/ folder beside tools/)
 
-The program's layers, lowest first, and what each one builds on directly (a layer may include its own headers
-and those of every layer it builds on, directly or through another):
+The program's libraries and sub-libraries, lowest first, and what each one builds on directly (a library may
+include its own headers and those of every library it builds on, directly or through another). This table is the
+one statement of the order: the README's layout table and the link targets in src/ follow it.
 
-    musicTheory          nothing (no Qt)
-    global               nothing (the sound engine is global/sound/)
-    gifFont              global
-    noteZone             musicTheory, global, gifFont  (the zone types both instruments share)
-    noteZone/fretboard   noteZone
-    noteZone/staff       noteZone                      (the fretboard and the staff never include each other)
-    admin                nothing (the profile store, on QtCore alone)
-    operationModes       noteZone/fretboard, noteZone/staff, admin
-    admin/dialogs        operationModes                (the dialogs about students call the controller)
-    top                  admin/dialogs                 (MainClass and main.cpp, directly in src/)
+    theory                 nothing (no Qt)
+    catalogue              nothing (the table of modes and quizzes, on Qt Core's strings)
+    global                 nothing (global/sound/, the sound engine, is part of it)
+    instruments/glyphs     global
+    instruments/common     theory, global, instruments/glyphs   (what both instruments share)
+    instruments/fretboard  instruments/common
+    instruments/staff      instruments/common                   (the two instruments never include each other)
+    store                  catalogue                            (the profile store, on Qt Core)
+    session                store, theory                        (the student's session, on Qt Core)
+    modes/quizRules        theory                               (the quiz rules: plain values)
+    modes                  instruments/fretboard, instruments/staff, session, modes/quizRules
+    dialogs                modes, session
+    app                    dialogs                              (the controller and the entry point)
 
-A folder below a layer's folder belongs to that layer unless it is a layer of its own. Every file must lie in a
-layer, so a new folder is either inside one or added to LAYERS here and to the README's table.
+A folder belongs to the deepest library whose folder holds it. Every source file must lie in a library, so a new
+folder is either inside one or added to LIBRARIES here and to the README's table.
 """
 import os
 import re
 import sys
 
-LAYERS = {
-    "musicTheory": [],
+LIBRARIES = {
+    "theory": [],
+    "catalogue": [],
     "global": [],
-    "gifFont": ["global"],
-    "noteZone": ["musicTheory", "global", "gifFont"],
-    "noteZone/fretboard": ["noteZone"],
-    "noteZone/staff": ["noteZone"],
-    "admin": [],
-    "operationModes": ["noteZone/fretboard", "noteZone/staff", "admin"],
-    "admin/dialogs": ["operationModes"],
-    "": ["admin/dialogs"],
+    "instruments/glyphs": ["global"],
+    "instruments/common": ["theory", "global", "instruments/glyphs"],
+    "instruments/fretboard": ["instruments/common"],
+    "instruments/staff": ["instruments/common"],
+    "store": ["catalogue"],
+    "session": ["store", "theory"],
+    "modes/quizRules": ["theory", "instruments/common"],
+    "modes": ["instruments/fretboard", "instruments/staff", "session", "modes/quizRules"],
+    "dialogs": ["modes", "session"],
+    "app": ["dialogs"],
 }
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 
-def layer_of(relative_path):
-    """The layer whose folder holds the path (the deepest one), or None for a folder no layer claims."""
+def library_of(relative_path):
+    """The library whose folder holds the path (the deepest one), or None for a folder no library claims."""
     folder = os.path.dirname(relative_path)
-    if folder == "":
-        return ""
-    claims = [layer for layer in LAYERS if layer and (folder == layer or folder.startswith(layer + "/"))]
+    claims = [library for library in LIBRARIES if folder == library or folder.startswith(library + "/")]
     return max(claims, key=len, default=None)
 
 
-def reachable(layer):
-    """The layer itself and every layer it builds on."""
-    seen = {layer}
-    stack = [layer]
+def reachable(library):
+    """The library itself and every library it builds on."""
+    seen = {library}
+    stack = [library]
     while stack:
-        for lower in LAYERS[stack.pop()]:
+        for lower in LIBRARIES[stack.pop()]:
             if lower not in seen:
                 seen.add(lower)
                 stack.append(lower)
     return seen
 
 
+def problems_of(src_dir, relative):
+    """What is wrong with the includes of one source file."""
+    own = library_of(relative)
+    if own is None:
+        return [f"{relative}: lies in no library; add its folder to LIBRARIES in {sys.argv[0]}"]
+    allowed = reachable(own)
+    problems = []
+    with open(os.path.join(src_dir, relative), encoding="utf-8", errors="replace") as source:
+        for number, line in enumerate(source, 1):
+            match = INCLUDE.match(line)
+            if not match or not os.path.isfile(os.path.join(src_dir, match.group(1))):
+                continue  # a system or third-party header
+            target = library_of(match.group(1))
+            if target not in allowed:
+                problems.append(f"{relative}:{number}: includes {match.group(1)} of library '{target}', "
+                                f"which library '{own}' does not build on")
+    return problems
+
+
 def check(src_dir):
     problems = []
     for root, _, files in os.walk(src_dir):
         for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(root, name)
-            relative = os.path.relpath(path, src_dir)
-            own = layer_of(relative)
-            if own is None:
-                problems.append(f"{relative}: lies in no layer; add its folder to LAYERS in {sys.argv[0]}")
-                continue
-            allowed = reachable(own)
-            with open(path, encoding="utf-8", errors="replace") as source:
-                for number, line in enumerate(source, 1):
-                    match = INCLUDE.match(line)
-                    if not match or not os.path.isfile(os.path.join(src_dir, match.group(1))):
-                        continue  # a system or third-party header
-                    target = layer_of(match.group(1))
-                    if target not in allowed:
-                        problems.append(f"{relative}:{number}: includes {match.group(1)} of layer "
-                                        f"'{target or 'top'}', which layer '{own or 'top'}' does not build on")
+            if name.endswith(SOURCE_SUFFIXES):
+                problems += problems_of(src_dir, os.path.relpath(os.path.join(root, name), src_dir))
     return problems
 
 
@@ -96,7 +104,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"layers.py: {len(problems)} include(s) against the layer order (see the top of this script)")
+        print(f"layers.py: {len(problems)} include(s) against the library order (see the top of this script)")
         return 1
     return 0
 

@@ -3,13 +3,13 @@
 
 #include "common/QuotedInput.h"
 #include "global/AppClass.h"
-#include "musicTheory/Chord.h"
-#include "musicTheory/Note.h"
-#include "musicTheory/Scale.h"
-#include "musicTheory/SpellingError.h"
-#include "noteZone/GuitarNoteOcc.h"
-#include "noteZone/NoteZoneListener.h"
-#include "noteZone/fretboard/VirtualGuitar.h"
+#include "instruments/common/GuitarNoteOcc.h"
+#include "instruments/common/NoteZoneListener.h"
+#include "instruments/fretboard/VirtualGuitar.h"
+#include "theory/Chord.h"
+#include "theory/Note.h"
+#include "theory/Scale.h"
+#include "theory/SpellingError.h"
 
 #include <optional>
 #include <sstream>

@@ -2,12 +2,12 @@
 #include "TheoryCommand.h"
 
 #include "common/QuotedInput.h"
-#include "musicTheory/Chord.h"
-#include "musicTheory/Interval.h"
-#include "musicTheory/KeySignature.h"
-#include "musicTheory/Note.h"
-#include "musicTheory/Scale.h"
-#include "musicTheory/SpellingError.h"
+#include "theory/Chord.h"
+#include "theory/Interval.h"
+#include "theory/KeySignature.h"
+#include "theory/Note.h"
+#include "theory/Scale.h"
+#include "theory/SpellingError.h"
 
 #include <optional>
 #include <sstream>

@@ -2,7 +2,7 @@
 // photograph, at the reference width of 1000 pixels (right-handed; x to the right, y downward).
 #pragma once
 
-#include "noteZone/fretboard/FretboardSpots.h"
+#include "instruments/fretboard/FretboardSpots.h"
 
 namespace pictureAssets {
 

@@ -1,6 +1,0 @@
-// Strumvalen Guitar - the program.
-#include "MainClass.h"
-
-int main(int argc, char** argv) {
-    return MainClass::main(argc, argv);
-}

@@ -1,0 +1,13 @@
+// Strumvalen Guitar - the banner of the Explore Music window.
+#pragma once
+
+#include "modes/GuessFretModeCanvas.h"
+
+/// The Explore Music banner, "images/modes/Explore.gif", drawn like every mode's banner.
+class CalculatorModeCanvas : public GuessFretModeCanvas {
+    Q_OBJECT
+public:
+    CalculatorModeCanvas(int width, int height);
+
+    QSize getMinimumSize() const { return dim; }
+};
