@@ -7,6 +7,7 @@
 #include "instruments/fretboard/KX2DDrawingImp.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/SheetMusic.h"
+#include "modes/Mode.h"
 #include "modes/ModeFactory.h"
 #include "theory/Clef.h"
 #include "theory/KeySignature.h"

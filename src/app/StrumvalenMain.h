@@ -1,6 +1,7 @@
 // Strumvalen Guitar - the controller that owns the running program.
 #pragma once
 
+#include "catalogue/QuizCatalogue.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/UserDialogsIF.h"
 #include "instruments/common/InstrumentChoices.h"

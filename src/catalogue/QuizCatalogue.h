@@ -96,17 +96,19 @@ public:
          playTunesQuizzes, false},
     }};
 
+    // The counts below are worked out inside the class, where Mode's own functions cannot be called yet.
+
     /// How many modes have quizzes, and how many quizzes there are in all.
     static constexpr int QUIZ_MODE_COUNT = [] {
         int count = 0;
         for (const Mode& mode : modes)
-            count += mode.hasQuizzes() ? 1 : 0;
+            count += mode.quizBase != 0 ? 1 : 0;
         return count;
     }();
     static constexpr int QUIZ_COUNT = [] {
         int count = 0;
         for (const Mode& mode : modes)
-            count += mode.quizCount();
+            count += static_cast<int>(mode.quizNames.size());
         return count;
     }();
 
@@ -115,7 +117,7 @@ public:
         std::array<ModeId, QUIZ_MODE_COUNT> found{};
         std::size_t next = 0;
         for (const Mode& mode : modes)
-            if (mode.hasQuizzes())
+            if (mode.quizBase != 0)
                 found[next++] = mode.id;
         return found;
     }();
@@ -125,7 +127,7 @@ public:
         std::array<int, QUIZ_COUNT> numbers{};
         std::size_t next = 0;
         for (const Mode& mode : modes)
-            for (int index = 0; index < mode.quizCount(); ++index)
+            for (int index = 0; index < static_cast<int>(mode.quizNames.size()); ++index)
                 numbers[next++] = mode.quizBase + index;
         return numbers;
     }();

@@ -120,41 +120,32 @@ QString ProgressText::getProgressText(const Input& input) {
     }
     mergeInto(totals, input.period);
     if (!anyPass)
-        text += QLatin1Char('\n');
-    if (!modeNamed)
-        text += QStringLiteral("   ") + getTestModeNames()[static_cast<size_t>(mode)] + QStringLiteral(":\n");
-    anyPass = modeNamed = true;
-    spewEntry(text, record.getID(), record.getTimesPassed(), record.getGoodEver(), record.getBadEver(),
-              static_cast<uint16_t>(record.getKeyMask()));
-}
-mergeInto(totals, *records);
-}
-if (!anyPass)
-    text += QStringLiteral("   No Progress Quizzes were completed, (only menu options\n"
-                           "   with 'QUIZ...' in the name, count towards Progress!)\n");
+        text += QStringLiteral("   No Progress Quizzes were completed, (only menu options\n"
+                               "   with 'QUIZ...' in the name, count towards Progress!)\n");
 
-qint64 passes = 0, right = 0, wrong = 0;
-for (const Total& total : totals) {
-    passes += total.timesPassed;
-    right += total.goodEver;
-    wrong += total.badEver;
-}
-text += QStringLiteral("\nOVERALL PROGRESS (") + QString::number((input.storedLogMs + input.periodMs) / MS_PER_MINUTE) +
-        QStringLiteral(" total minutes logged):\n");
-text += QStringLiteral("   Grand Total of Quizzes Passed:") + QString::number(passes);
-text += QStringLiteral("\n   Grand Total Answers: ") + QString::number(right) + QStringLiteral(" Correct, ") +
-        QString::number(wrong) + QStringLiteral(" Incorrect (%") + QString::number(percentage(right, wrong)) +
-        QStringLiteral(")\n\n");
+    qint64 passes = 0, right = 0, wrong = 0;
+    for (const Total& total : totals) {
+        passes += total.timesPassed;
+        right += total.goodEver;
+        wrong += total.badEver;
+    }
+    text += QStringLiteral("\nOVERALL PROGRESS (") +
+            QString::number((input.storedLogMs + input.periodMs) / MS_PER_MINUTE) +
+            QStringLiteral(" total minutes logged):\n");
+    text += QStringLiteral("   Grand Total of Quizzes Passed:") + QString::number(passes);
+    text += QStringLiteral("\n   Grand Total Answers: ") + QString::number(right) + QStringLiteral(" Correct, ") +
+            QString::number(wrong) + QStringLiteral(" Incorrect (%") + QString::number(percentage(right, wrong)) +
+            QStringLiteral(")\n\n");
 
-const QuizCatalogue::Mode* previousMode = nullptr;
-for (const Total& total : totals) {
-    const QuizCatalogue::Mode* mode = QuizCatalogue::modeOfQuiz(total.id);
-    if (total.timesPassed < 1 || !mode)
-        continue;
-    if (mode != previousMode)
-        text += QStringLiteral("   ") + QString(mode->reportName) + QStringLiteral(":\n");
-    previousMode = mode;
-    spewEntry(text, total.id, total.timesPassed, total.goodEver, total.badEver, total.keyMask);
-}
-return text;
+    const QuizCatalogue::Mode* previousMode = nullptr;
+    for (const Total& total : totals) {
+        const QuizCatalogue::Mode* mode = QuizCatalogue::modeOfQuiz(total.id);
+        if (total.timesPassed < 1 || !mode)
+            continue;
+        if (mode != previousMode)
+            text += QStringLiteral("   ") + QString(mode->reportName) + QStringLiteral(":\n");
+        previousMode = mode;
+        spewEntry(text, total.id, total.timesPassed, total.goodEver, total.badEver, total.keyMask);
+    }
+    return text;
 }

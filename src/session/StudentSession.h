@@ -31,7 +31,7 @@ public:
     StudentSession(UserFolder::FileBase fileBase, Now now);
 
     /// Who hears of changes of student and of failed writes; none at first.
-    void setListener(SessionListener* listener) { this->listener = listener; }
+    void setListener(SessionListener* newListener) { listener = newListener; }
 
     bool isLoggedOn() const { return !file.isEmpty(); }
     const QString& studentName() const { return name; }

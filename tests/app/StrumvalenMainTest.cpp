@@ -290,10 +290,4 @@ TEST_F(StrumvalenMainTest, OtherFileCommandsDoNothing) {
     EXPECT_TRUE(clock.pauses.size() == 2u);
 }
 
-TEST(KeyNamesTest, RunFromSevenFlatsToSevenSharps) {
-    EXPECT_EQ(StrumvalenMain::keyNames[0], QStringLiteral("Cb "));
-    EXPECT_EQ(StrumvalenMain::keyNames[7], QStringLiteral("C "));
-    EXPECT_EQ(StrumvalenMain::keyNames[14], QStringLiteral("C# "));
-}
-
 } // namespace

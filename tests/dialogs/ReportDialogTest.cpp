@@ -50,7 +50,7 @@ protected:
 
     /// The dialog as it opens, then with the report in it.
     std::unique_ptr<ProgressReport> openReport() {
-        auto dialog = std::make_unique<ProgressReport>(*main, mode(), jorg);
+        auto dialog = std::make_unique<ProgressReport>(main->session(), mode(), jorg);
         dialog->show();
         EXPECT_EQ(dialog->shownText(), QStringLiteral("\n\n...Generating Report..."));
         QCoreApplication::processEvents();
@@ -222,7 +222,7 @@ TEST_F(ReportDialogTest, SetupEmailStoresOnlyWellFormedSettings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         answers.told.clear();
-        SetupEmail dialog(*main, mode(), jorg);
+        SetupEmail dialog(main->session(), mode(), jorg);
         dialog.show();
         const std::pair<QLineEdit*, const char*> fields[] = {{dialog.ownField(), c.own},
                                                              {dialog.instructorField(), c.instructor},
@@ -236,7 +236,7 @@ TEST_F(ReportDialogTest, SetupEmailStoresOnlyWellFormedSettings) {
     }
     EXPECT_TRUE(stored(jorg).zemail.isEmpty());
 
-    SetupEmail dialog(*main, mode(), jorg);
+    SetupEmail dialog(main->session(), mode(), jorg);
     dialog.show();
     dialog.ownField()->setText(QStringLiteral("jorg@school.example"));
     dialog.instructorField()->setText(QStringLiteral("teacher@school.example"));
@@ -250,7 +250,7 @@ TEST_F(ReportDialogTest, SetupEmailStoresOnlyWellFormedSettings) {
     EXPECT_EQ(saved.zdom, QStringLiteral("school.example"));
     EXPECT_EQ(saved.zserver, QStringLiteral("mail.school.example:587"));
     // Opened again, the fields show what was stored, and every label and example is shown whole.
-    SetupEmail again(*main, mode(), jorg);
+    SetupEmail again(main->session(), mode(), jorg);
     EXPECT_EQ(again.serverField()->text(), QStringLiteral("mail.school.example:587"));
     again.show();
     for (const QLabel* label : again.findChildren<QLabel*>()) {

@@ -127,7 +127,7 @@ protected:
         main->go();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        main->setUserDialogs(std::make_unique<UserDialogs>(*main));
+        main->setUserDialogs(std::make_unique<UserDialogs>(main->session(), *main));
         main->session().store() = freshStore();
         log.calls.clear();
     }

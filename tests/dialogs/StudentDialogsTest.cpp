@@ -50,7 +50,7 @@ TEST_F(StudentDialogsTest, NewUserFormSaysTheFirstBrokenRuleAndStaysOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.password + " / " + c.again);
         answers.told.clear();
-        NewUserDialog dialog(*main, mode());
+        NewUserDialog dialog(main->session(), mode());
         dialog.show();
         fillAndAccept(dialog,
                       {{dialog.nameField(), QString::fromLatin1(c.name)},
@@ -66,7 +66,7 @@ TEST_F(StudentDialogsTest, NewUserFormSaysTheFirstBrokenRuleAndStaysOpen) {
 }
 
 TEST_F(StudentDialogsTest, NewUserWithPasswordIsLoggedOnAndLaterLogsOnWithItInAnyLetterCase) {
-    NewUserDialog create(*main, mode());
+    NewUserDialog create(main->session(), mode());
     create.show();
     fillAndAccept(create, {{create.nameField(), QStringLiteral("Rosa")},
                            {create.passwordField(), QStringLiteral("Secret7")},
@@ -87,7 +87,7 @@ TEST_F(StudentDialogsTest, NewUserWithPasswordIsLoggedOnAndLaterLogsOnWithItInAn
     // The first try is wrong; then her password in other letter case.
     answers.passwords = QStringList{QStringLiteral("wrong"), QStringLiteral("sECRET7")};
     {
-        SelectName logon(*main, mode());
+        SelectName logon(main->session(), *main, mode());
         logon.show();
         EXPECT_EQ(logon.windowTitle(), QStringLiteral("Change User (from: Ben)"));
         auto* names = logon.findChild<QListWidget*>();
@@ -106,7 +106,7 @@ TEST_F(StudentDialogsTest, NewUserWithPasswordIsLoggedOnAndLaterLogsOnWithItInAn
 
 TEST_F(StudentDialogsTest, LogOnDialogMessagesAndAnUnfinishedLogOnKeepsTheStudentWhoWasOn) {
     {
-        SelectName empty(*main, mode());
+        SelectName empty(main->session(), *main, mode());
         empty.show();
         EXPECT_EQ(empty.windowTitle(), QStringLiteral("Logon"));
         QTest::mouseClick(buttonOf(empty, QStringLiteral("OK")), Qt::LeftButton);
@@ -120,7 +120,7 @@ TEST_F(StudentDialogsTest, LogOnDialogMessagesAndAnUnfinishedLogOnKeepsTheStuden
     const qint64 loggedBefore = stored(anna).zlog;
 
     answers.told.clear();
-    SelectName logon(*main, mode());
+    SelectName logon(main->session(), *main, mode());
     logon.show();
     auto* names = logon.findChild<QListWidget*>();
     EXPECT_EQ(names->currentRow(), 0) << "the first name is chosen at first";
@@ -161,7 +161,7 @@ TEST_F(StudentDialogsTest, ChangePasswordChecksInOrderWithAndWithoutAnOldPasswor
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.old) + " / " + c.fresh + " / " + c.again);
         answers.told.clear();
-        ChangePassword dialog(*main, mode(), anna);
+        ChangePassword dialog(main->session(), mode(), anna);
         dialog.show();
         fillAndAccept(dialog, {{dialog.oldField(), QString::fromLatin1(c.old)},
                                {dialog.newField(), QString::fromLatin1(c.fresh)},
@@ -173,7 +173,7 @@ TEST_F(StudentDialogsTest, ChangePasswordChecksInOrderWithAndWithoutAnOldPasswor
 
     // The old password in other letter case, the new one typed twice in different cases, Enter for OK.
     answers.told.clear();
-    ChangePassword change(*main, mode(), anna);
+    ChangePassword change(main->session(), mode(), anna);
     change.show();
     fillAndAccept(change,
                   {{change.oldField(), QStringLiteral("OLD1")},
@@ -188,13 +188,13 @@ TEST_F(StudentDialogsTest, ChangePasswordChecksInOrderWithAndWithoutAnOldPasswor
     EXPECT_FALSE(reader.passwordMatches(QStringLiteral("Old1")));
 
     // An empty new password takes it away; then only an empty old field passes.
-    ChangePassword remove(*main, mode(), anna);
+    ChangePassword remove(main->session(), mode(), anna);
     remove.show();
     fillAndAccept(remove, {{remove.oldField(), QStringLiteral("fresh9")}});
     ASSERT_TRUE(reader.readReg(anna));
     EXPECT_FALSE(reader.hasPassword());
     answers.told.clear();
-    ChangePassword none(*main, mode(), anna);
+    ChangePassword none(main->session(), mode(), anna);
     none.show();
     fillAndAccept(none, {{none.oldField(), QStringLiteral("fresh9")}});
     EXPECT_EQ(answers.told, QStringList{QStringLiteral("The Old password is incorrect...Try Again")});
@@ -212,7 +212,7 @@ TEST_F(StudentDialogsTest, PreferencesOkStoresAndAppliesAtOnceCancelChangesNothi
     main->session().store().getCachedPrefs()[Enigma::PREF_SAVE_WINDOW] = 7; // neither 0 nor 1: shown as "No"
     log.calls.clear();
     {
-        Preferences dialog(*main, mode(), anna);
+        Preferences dialog(main->session(), *main, mode(), anna);
         dialog.show();
         const std::array<bool, 4> firstChosen{false, true, true, true};
         for (int row = 0; row < 4; ++row) {
@@ -232,7 +232,7 @@ TEST_F(StudentDialogsTest, PreferencesOkStoresAndAppliesAtOnceCancelChangesNothi
     EXPECT_EQ(stored(anna).zprefVal[Enigma::PREF_HAND], 1);
     EXPECT_TRUE(main->getOctave());
 
-    Preferences dialog(*main, mode(), anna);
+    Preferences dialog(main->session(), *main, mode(), anna);
     dialog.show();
     QTest::mouseClick(dialog.choice(1, 1), Qt::LeftButton);
     QTest::mouseClick(dialog.choice(2, 1), Qt::LeftButton);
@@ -262,7 +262,7 @@ TEST_F(StudentDialogsTest, ANewStudentWhoseProfileCannotBeReadBackIsTakenBackAnd
     const QString bob = QStringLiteral("users/u1.z20"); // the number the new student gets
     logOn(QStringLiteral("Anna"), anna);
     answers.told.clear();
-    NewUserDialog dialog(*main, mode());
+    NewUserDialog dialog(main->session(), mode());
     dialog.show();
     disk.blocked = [&](const QString& r) {
         return r == bob && listed().contains(QStringLiteral("Bob"));
@@ -289,7 +289,7 @@ TEST_F(StudentDialogsTest, AFailedWriteOfThePasswordIsSaidAndChangesNothing) {
         return r == anna;
     };
 
-    ChangePassword change(*main, mode(), anna);
+    ChangePassword change(main->session(), mode(), anna);
     change.show();
     fillAndAccept(change, {{change.oldField(), QStringLiteral("pw")},
                            {change.newField(), QStringLiteral("new")},

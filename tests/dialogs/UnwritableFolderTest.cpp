@@ -90,7 +90,7 @@ protected:
 TEST_F(UnwritableFolderTest, AnotherStudentLogsOnAndTheOneBeforeIsSavedOnceTheFolderIsWritable) {
     makeReadOnly();
     const auto before = fileSystem.files();
-    SelectName logon(*main, mode());
+    SelectName logon(main->session(), *main, mode());
     logon.show();
     logon.findChild<QListWidget*>()->setCurrentRow(1);
     QTest::mouseClick(buttonOf(logon, QStringLiteral("OK")), Qt::LeftButton);
@@ -111,7 +111,7 @@ TEST_F(UnwritableFolderTest, AnotherStudentLogsOnAndTheOneBeforeIsSavedOnceTheFo
 TEST_F(UnwritableFolderTest, ANewStudentStartsAndIsRegisteredOnceTheFolderIsWritable) {
     makeReadOnly();
     const auto before = fileSystem.files();
-    NewUserDialog create(*main, mode());
+    NewUserDialog create(main->session(), mode());
     create.show();
     for (auto [field, text] : {std::pair{create.nameField(), "Cleo"}, std::pair{create.passwordField(), "pw"},
                                std::pair{create.againField(), "pw"}})
@@ -138,7 +138,7 @@ TEST_F(UnwritableFolderTest, ANewStudentStartsAndIsRegisteredOnceTheFolderIsWrit
 TEST_F(UnwritableFolderTest, PreferencesApplyNowAndAreStoredOnceTheFolderIsWritable) {
     makeReadOnly();
     const auto before = fileSystem.files();
-    Preferences prefs(*main, mode(), anna);
+    Preferences prefs(main->session(), *main, mode(), anna);
     prefs.show();
     QTest::mouseClick(prefs.choice(1, 1), Qt::LeftButton); // Left
     QTest::mouseClick(prefs.choice(2, 1), Qt::LeftButton); // Sound Off

@@ -43,7 +43,7 @@ bool logOnAs(RunningProgram& program, const QString& name) {
         return true;
     });
     return chosen && clickOn([] { return buttonOf(topDialog<SelectName>(), QStringLiteral("OK")); }) && waitUntil([&] {
-               return !QApplication::activeModalWidget() && program.control().getCurrentUser() == name &&
+               return !QApplication::activeModalWidget() && program.control().session().studentName() == name &&
                       learnNotes(program) && learnNotes(program)->getState() == GuessFretMode::JUST_QUERIED;
            });
 }
@@ -147,7 +147,7 @@ TEST(ProgressOwnerEndToEndTest, RunsAreCreditedOnlyToTheStudentWhoAnsweredThem) 
     student.join();
     ASSERT_EQ(failedAt, nullptr) << "failed at: " << failedAt;
 
-    ASSERT_TRUE(program.control().saveSessionInfo());
+    ASSERT_TRUE(program.control().session().save());
     EXPECT_EQ(storedPasses(folder.path(), QStringLiteral("Alice")), 0) << "neither nobody's pass nor Carl's run";
     EXPECT_EQ(storedPasses(folder.path(), QStringLiteral("Carl")), 0) << "a run left unfinished is no pass";
 }

@@ -53,7 +53,7 @@ bool isShown(QWidget* window) {
 RunningProgram::RunningProgram(const QString& programFolder, bool recordSound, bool students)
     : soundFile(prepareEnvironment(folder, programFolder, recordSound)), main(std::make_unique<ProgramParts>()) {
     if (students)
-        main.setUserDialogs(std::make_unique<UserDialogs>(main));
+        main.setUserDialogs(std::make_unique<UserDialogs>(main.session(), main));
     main.go();
 }
 

@@ -93,7 +93,7 @@ void firstRun(const QString& folder) {
         XInput::key(QStringLiteral("Return"));
         if (!step("Rosa logged on", waitUntil([&] {
                       return !QApplication::activeModalWidget() &&
-                             program.control().getCurrentUser() == QStringLiteral("Rosa");
+                             program.control().session().studentName() == QStringLiteral("Rosa");
                   })))
             return;
         settle(300);
@@ -196,7 +196,7 @@ TEST(StudentsEndToEndTest, RegisteredWithPasswordPreferencesAndAPassedQuizAllCom
         XInput::key(QStringLiteral("Return"));
         if (waitUntil([&] {
                 return !QApplication::activeModalWidget() &&
-                       program.control().getCurrentUser() == QStringLiteral("Rosa");
+                       program.control().session().studentName() == QStringLiteral("Rosa");
             }))
             stage = 3;
     });

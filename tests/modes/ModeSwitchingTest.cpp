@@ -210,7 +210,7 @@ protected:
 
 TEST_F(ModeSwitchingTest, EachQuizIsMadeOnFirstUseWithItsQuizRecordsAndWindow) {
     struct Case {
-        int id;
+        QuizCatalogue::ModeId id;
         std::vector<int> records;
     };
     const Case cases[] = {
@@ -248,7 +248,8 @@ TEST_F(ModeSwitchingTest, EachQuizIsMadeOnFirstUseWithItsQuizRecordsAndWindow) {
 
 TEST_F(ModeSwitchingTest, EveryPairOfBuiltModesLeavesTheZonesToTheNewMode) {
     std::vector<int> built;
-    for (int id = 0; id < QuizCatalogue::MODE_COUNT; ++id) {
+    for (const QuizCatalogue::Mode& entry : QuizCatalogue::modes) {
+        const int id = entry.id;
         switchTo(id);
         if (dynamic_cast<StandInMode*>(control.getModeInUse()) == nullptr) {
             built.push_back(id);

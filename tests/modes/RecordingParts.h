@@ -5,6 +5,7 @@
 #include "instruments/fretboard/ControlledFretboard.h"
 #include "instruments/staff/ControlledStaff.h"
 #include "modes/Mode.h"
+#include "modes/ModeHost.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +18,7 @@ struct CallLog {
 
 class RecordingMode : public Mode {
 public:
-    RecordingMode(StrumvalenMain& control, const QString& label, CallLog& callLog)
+    RecordingMode(ModeHost& control, const QString& label, CallLog& callLog)
         : Mode(control, label, nullptr, nullptr, nullptr, nullptr), log(callLog) {
         padre = new QWidget;
         padre->resize(640, 130);

@@ -20,14 +20,9 @@ QByteArray lines(std::initializer_list<const char*> texts) {
     return all;
 }
 
-/// The identifiers of every known quiz, in block order.
+/// The identifiers of every known quiz, in the catalogue's order.
 std::vector<int16_t> knownIds() {
-    std::vector<int16_t> ids;
-    for (int block = 0; block < Enigma::NUM_BLOCKS; ++block) {
-        for (int i = 0; i < Enigma::totalTestSizes[block]; ++i)
-            ids.push_back(static_cast<int16_t>(Enigma::totalTests[block] + i));
-    }
-    return ids;
+    return {QuizCatalogue::quizNumbers.begin(), QuizCatalogue::quizNumbers.end()};
 }
 
 } // namespace
@@ -47,13 +42,6 @@ TEST(EnigmaTest, QuizNamesByIdentifier) {
         SCOPED_TRACE(id);
         EXPECT_EQ(QuizCatalogue::quizName(id), QString::fromLatin1(name));
     }
-}
-
-TEST(EnigmaTest, CountsAreTheLengthsOfTheNameLists) {
-    EXPECT_EQ(Enigma::totalTestSizes, (std::array<int, 9>{4, 4, 5, 6, 7, 7, 7, 7, 5}));
-    EXPECT_EQ(Enigma::PROG_NUM_TOTAL_TESTS, 52);
-    EXPECT_EQ(Enigma::testCountForBase(QuizCatalogue::quizBase(QuizCatalogue::RELATIVE_PITCH)), 6);
-    EXPECT_EQ(Enigma::testCountForBase(150), 0);
 }
 
 TEST(EnigmaTest, WithoutAUserListEveryNameIsFreeAndTheFirstUserStartsIt) {
