@@ -34,9 +34,9 @@ void StrumvalenMain::studentChanged(bool applyPreferences) {
 }
 
 void StrumvalenMain::startRunsAfresh() {
-    for (const std::unique_ptr<Mode>& mode : modes) {
-        if (mode)
-            mode->endRunUnrecorded(mode.get() == modeInUse);
+    for (QuizCatalogue::ModeId id : QuizCatalogue::quizModes) {
+        if (Mode* mode = getMode(id))
+            mode->endRunUnrecorded(mode == modeInUse);
     }
 }
 
