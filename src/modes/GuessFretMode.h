@@ -3,6 +3,7 @@
 
 #include "instruments/common/NoteOcc.h"
 #include "modes/Mode.h"
+#include "modes/quizRules/AccidentalRule.h"
 #include "modes/quizRules/QuestionPoolOf.h"
 #include "modes/quizRules/QuizRun.h"
 #include "modes/quizRules/QuizState.h"
