@@ -3,7 +3,8 @@
 
 #include "instruments/common/NoteOcc.h"
 #include "modes/Mode.h"
-#include "modes/quizRules/QuestionPool.h"
+#include "modes/quizRules/AccidentalRule.h"
+#include "modes/quizRules/QuestionPoolOf.h"
 #include "modes/quizRules/QuizRun.h"
 #include "modes/quizRules/QuizState.h"
 #include "theory/Interval.h"
@@ -154,7 +155,7 @@ protected:
     std::optional<Interval> qInterval;
     bool doSheetDisplayLast = false;
     NoteOcc errorNoteOcc;
-    QuestionPool quizNotes;
+    QuestionPoolOf<NoteOcc> quizNotes;
     InputType type = NoteOcc::REGULAR;
     int string = 0;
     int jump = 0;

@@ -2,10 +2,11 @@
 #include "modes/GuessFretMode.h"
 
 #include "instruments/common/NoteZoneInstrument.h"
+#include "modes/PoolPlaces.h"
 
 void GuessFretMode::newQuery() {
     std::vector<NoteOcc> pool = convertRaw(instrument->getTestNotes(type, position, endPosition, string));
-    quizNotes = QuestionPool(std::move(pool), [this](const NoteOcc& entry) {
+    quizNotes = QuestionPoolOf<NoteOcc>(std::move(pool), [this](const NoteOcc& entry) {
         NoteOcc place(entry);
         return instrument->getStringFromNO(&place);
     });
@@ -13,7 +14,7 @@ void GuessFretMode::newQuery() {
 }
 
 std::vector<NoteOcc> GuessFretMode::convertRaw(const std::vector<NoteOcc>& raw) {
-    std::vector<NoteOcc> pool = QuestionPool::rewrite(raw, {accAttack, accToUse, keyToUse}, type);
+    std::vector<NoteOcc> pool = PoolPlaces::rewrite(raw, {accAttack, accToUse, keyToUse}, type);
     run.setLength(static_cast<int>(pool.size()), testLength);
     return pool;
 }

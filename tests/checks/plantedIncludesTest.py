@@ -13,6 +13,8 @@ CHECK, SRC = sys.argv[1], sys.argv[2]
 PLANTS = [
     ("the quiz rules reach up to the staff window", "modes/quizRules/QuizRun.h", "instruments/staff/SheetMusic.h"),
     ("the quiz rules reach up to the controller", "modes/quizRules/QuizRun.h", "app/StrumvalenMain.h"),
+    ("the quiz rules pin notes to an instrument", "modes/quizRules/QuestionPool.h", "instruments/common/NoteOcc.h"),
+    ("the quiz rules reach up to the modes", "modes/quizRules/QuizRun.h", "modes/Mode.h"),
     ("one instrument includes the other", "instruments/fretboard/VirtualGuitar.h", "instruments/staff/SheetMusic.h"),
     ("the session reaches up to the modes", "session/StudentSession.h", "modes/Mode.h"),
     ("a dialog reaches up to the controller", "dialogs/SelectName.cpp", "app/StrumvalenMain.h"),

@@ -16,7 +16,7 @@ one statement of the order: the README's layout table and the link targets in sr
     instruments/staff      instruments/common                   (the two instruments never include each other)
     store                  catalogue                            (the profile store, on Qt Core)
     session                store, theory                        (the student's session, on Qt Core)
-    modes/quizRules        theory                               (the quiz rules: plain values)
+    modes/quizRules        theory                               (the quiz rules: plain values, no instruments)
     modes                  instruments/fretboard, instruments/staff, session, modes/quizRules
     dialogs                modes, session
     app                    dialogs                              (the controller and the entry point)
@@ -38,7 +38,7 @@ LIBRARIES = {
     "instruments/staff": ["instruments/common"],
     "store": ["catalogue"],
     "session": ["store", "theory"],
-    "modes/quizRules": ["theory", "instruments/common"],
+    "modes/quizRules": ["theory"],
     "modes": ["instruments/fretboard", "instruments/staff", "session", "modes/quizRules"],
     "dialogs": ["modes", "session"],
     "app": ["dialogs"],

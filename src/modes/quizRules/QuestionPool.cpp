@@ -2,37 +2,6 @@
 
 #include <algorithm>
 
-QuestionPool::QuestionPool(std::vector<NoteOcc> entries, const StringOf& stringOf) : m_entries(std::move(entries)) {
-    m_strings.reserve(m_entries.size());
-    for (const NoteOcc& entry : m_entries)
-        m_strings.push_back(stringOf(entry));
-}
-
-std::vector<NoteOcc> QuestionPool::rewrite(const std::vector<NoteOcc>& raw, const Forms& forms, InputType type) {
-    std::vector<NoteOcc> pool;
-    // Another written form of the same place: the raw occurrence number keeps it pointing at that place.
-    auto addForm = [&pool, type](const Note& form, const NoteOcc& place) {
-        NoteOcc& entry = pool.emplace_back(form, 0, type, false);
-        entry.setOccurrence(place.getOccurrence());
-    };
-    for (const NoteOcc& place : raw) {
-        if (forms.rule == USE_7NAT_5ACC) {
-            pool.emplace_back(place);
-            continue;
-        }
-        const std::vector<Note> written =
-            forms.rule == USE_NAT_SHARP_FLAT ? Note::getEnharmonicEquivs(place, 1) : Note::getEnharmonicEquivs(place);
-        for (const Note& form : written) {
-            const bool wanted =
-                forms.rule == USE_NAT_SHARP_FLAT || forms.rule == USE_ALL_35 ||
-                (forms.rule == USE_SPECIFIC_ACC ? form.getNumAccs() == forms.accidentals : form.inScale(forms.key));
-            if (wanted)
-                addForm(form, place);
-        }
-    }
-    return pool;
-}
-
 std::pair<int, int> QuestionPool::sliceForStrings(int lo, int hi) const {
     auto firstOnString = [this](int s) {
         for (int i = 0; i < size(); ++i) {
@@ -58,7 +27,7 @@ std::vector<int> QuestionPool::intervalCandidates(const Note& question, const st
             continue;
         previous = d;
         for (int i = 0; i < size(); ++i) {
-            const int an = (*this)[i].getAn();
+            const int an = noteAt(i).getAn();
             if (an == q + d || an == q - d)
                 candidates.push_back(i);
         }
@@ -68,7 +37,7 @@ std::vector<int> QuestionPool::intervalCandidates(const Note& question, const st
 
 int QuestionPool::workableQuestion(int i, const std::vector<Interval>& intervals) const {
     for (int tried = 0; tried < size(); ++tried, i = (i + 1) % size()) {
-        if (!intervalCandidates((*this)[i], intervals).empty())
+        if (!intervalCandidates(noteAt(i), intervals).empty())
             return i;
     }
     return -1;

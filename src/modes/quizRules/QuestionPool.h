@@ -1,49 +1,24 @@
 // Strumvalen Guitar - the notes a quiz asks about.
 #pragma once
 
-#include "instruments/common/NoteOcc.h"
-#include "modes/quizRules/AccidentalRule.h"
 #include "theory/Interval.h"
-#include "theory/Scale.h"
+#include "theory/Note.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
-/// A quiz's question pool: instrument places, each written in one of the forms the quiz asks for, with the
-/// string each lies on. Entries keep the order of the places they came from, grouped by string from the highest
-/// string index down, so the entries of neighbouring strings form one slice. Plain values: no zone, no window.
+/// A quiz's question pool as its rules see it: entries, each a spelled note lying on one string. Entries keep the
+/// order of the places they came from, grouped by string from the highest string index down, so the entries of
+/// neighbouring strings form one slice. The rules read only notes and strings; what else an entry is (a place on
+/// an instrument) is `QuestionPoolOf`'s, so the rules need no instrument.
 class QuestionPool {
 public:
-    using enum AccidentalRule;
+    virtual ~QuestionPool() = default;
 
-    /// The written forms a quiz asks for.
-    struct Forms {
-        AccidentalRule rule = USE_IMPLIED_KEY;
-        int accidentals = 0;                    // for USE_SPECIFIC_ACC: -2 double flat .. 2 double sharp
-        Scale key{Note(Note::C), Scale::MAJOR}; // for USE_IMPLIED_KEY
-    };
-
-    /// The string index of a place on the instrument.
-    using StringOf = std::function<int(const NoteOcc&)>;
-
-    QuestionPool() = default;
-    /// The pool of `entries`, each asked for its string once.
-    QuestionPool(std::vector<NoteOcc> entries, const StringOf& stringOf);
-
-    /// `raw` places rewritten into `forms`: each place gives its wanted forms in the order the note spells them,
-    /// each of type `type` and keeping the place's occurrence number, so it still names that place.
-    static std::vector<NoteOcc> rewrite(const std::vector<NoteOcc>& raw, const Forms& forms, InputType type);
-
-    const std::vector<NoteOcc>& entries() const { return m_entries; }
-    int size() const { return static_cast<int>(m_entries.size()); }
-    bool empty() const { return m_entries.empty(); }
-    const NoteOcc& operator[](int i) const { return m_entries[static_cast<std::size_t>(i)]; }
-    /// The entries themselves, so a zone can mark them in place while they stay in the pool.
-    std::vector<NoteOcc>::iterator begin() { return m_entries.begin(); }
-    std::vector<NoteOcc>::iterator end() { return m_entries.end(); }
-    std::vector<NoteOcc>::const_iterator begin() const { return m_entries.begin(); }
-    std::vector<NoteOcc>::const_iterator end() const { return m_entries.end(); }
+    int size() const { return static_cast<int>(m_strings.size()); }
+    bool empty() const { return m_strings.empty(); }
+    /// The spelled note of entry `i`.
+    virtual const Note& noteAt(int i) const = 0;
     int stringAt(int i) const { return m_strings[static_cast<std::size_t>(i)]; }
 
     /// The slice [first, last] of entries on strings lo..hi (lo <= hi), by the pool's order: first is the first
@@ -58,7 +33,16 @@ public:
     /// From entry `i` on, cyclically, the first entry that has a candidate at one of `intervals`; -1 when none has.
     int workableQuestion(int i, const std::vector<Interval>& intervals) const;
 
+protected:
+    QuestionPool() = default;
+    /// A pool whose entry i lies on `strings[i]`; the derived pool holds the entries in the same order.
+    explicit QuestionPool(std::vector<int> strings) : m_strings(std::move(strings)) {}
+    // Copied and moved only along with the entries, never on its own.
+    QuestionPool(const QuestionPool&) = default;
+    QuestionPool(QuestionPool&&) noexcept = default;
+    QuestionPool& operator=(const QuestionPool&) = default;
+    QuestionPool& operator=(QuestionPool&&) noexcept = default;
+
 private:
-    std::vector<NoteOcc> m_entries;
     std::vector<int> m_strings;
 };

@@ -28,14 +28,14 @@ int QuizRun::chooseQuestion(const QuestionPool& pool, const std::vector<Interval
     if (n == 0)
         return -1;
     int i = randomIndex(n);
-    for (int step = 0; step < MAX_REPEAT_STEPS && pool[i].getAn() == lastAn; ++step)
+    for (int step = 0; step < MAX_REPEAT_STEPS && pool.noteAt(i).getAn() == lastAn; ++step)
         i = (i + 1) % n;
     if (tonicIntervals != nullptr) {
         i = pool.workableQuestion(i, *tonicIntervals);
         if (i < 0)
             return -1;
     }
-    lastAn = pool[i].getAn();
+    lastAn = pool.noteAt(i).getAn();
     return i;
 }
 
@@ -58,7 +58,7 @@ int QuizRun::chooseTonicNear(const QuestionPool& pool, int questionString, int j
         return -1;
     int k = randomIndex(n);
     const auto tonicAn = [&pool, start = first](int offset) {
-        return pool[start + offset].getAn();
+        return pool.noteAt(start + offset).getAn();
     };
     for (int step = 0; step < MAX_REPEAT_STEPS && (tonicAn(k) == lastTonicAn || tonicAn(k) == lastAn); ++step)
         k = (k + 1) % n;
@@ -78,13 +78,13 @@ int QuizRun::chooseTonicAt(const QuestionPool& pool, const Note& question, const
     for (int attempt = 0; attempt < MAX_REPEAT_STEPS; ++attempt) {
         if (attempt > 0)
             k = (k + 1) % n;
-        const Interval formed(question, pool[candidate(k)]);
+        const Interval formed(question, pool.noteAt(candidate(k)));
         const bool asked = std::any_of(intervals.begin(), intervals.end(),
                                        [&formed](const Interval& wanted) { return formed.equals(wanted); });
         if (asked)
             break;
     }
-    lastTonicAn = pool[candidate(k)].getAn();
+    lastTonicAn = pool.noteAt(candidate(k)).getAn();
     return candidate(k);
 }
 

@@ -2,7 +2,7 @@
 // the score.
 #include "modes/quizRules/QuizRun.h"
 
-#include "modes/quizRules/QuestionPool.h"
+#include "modes/quizRules/QuestionPoolOf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,19 @@
 
 namespace {
 
-NoteOcc place(int fn, int octave) {
-    return NoteOcc(Note(fn, octave), 0, NoteOcc::REGULAR, false);
-}
+using Pool = QuestionPoolOf<Note>;
 
 /// A pool on every string of six, `perString` entries each, highest string index first; pitches rise through
 /// the pool, so each entry's pitch is its own. The string is read back from the pitch.
-QuestionPool sixStrings(int perString) {
-    std::vector<NoteOcc> entries;
+Pool sixStrings(int perString) {
+    std::vector<Note> entries;
     for (int s = 5; s >= 0; --s) {
         for (int k = 0; k < perString; ++k) {
-            NoteOcc& entry = entries.emplace_back(place(Note::E, 2));
+            Note& entry = entries.emplace_back(Note::E, 2);
             entry.setAn(40 + (5 - s) * perString + k);
         }
     }
-    return QuestionPool(entries, [perString](const NoteOcc& entry) { return 5 - (entry.getAn() - 40) / perString; });
+    return Pool(entries, [perString](const Note& entry) { return 5 - (entry.getAn() - 40) / perString; });
 }
 
 TEST(QuizRunTest, LengthIsTheTestLengthPerEntryBetweenSixAndTwenty) {
@@ -45,8 +43,8 @@ TEST(QuizRunTest, LengthIsTheTestLengthPerEntryBetweenSixAndTwenty) {
 
 TEST(QuizRunTest, QuestionsNeverRepeatAPitchAtOnceUnlessThePoolHasOnlyOne) {
     // E4 and F4, each written two ways.
-    const QuestionPool two({place(Note::E, 4), place(Note::Ff, 4), place(Note::F, 4), place(Note::Es, 4)},
-                           [](const NoteOcc&) { return 0; });
+    const Pool two({Note(Note::E, 4), Note(Note::Ff, 4), Note(Note::F, 4), Note(Note::Es, 4)},
+                   [](const Note&) { return 0; });
     QuizRun run(7);
     std::set<int> asked;
     int last = -1;
@@ -60,15 +58,14 @@ TEST(QuizRunTest, QuestionsNeverRepeatAPitchAtOnceUnlessThePoolHasOnlyOne) {
     }
     EXPECT_EQ(asked.size(), 4u); // every written form comes up
 
-    const QuestionPool one({place(Note::Dss, 4), place(Note::E, 4), place(Note::Ff, 4)},
-                           [](const NoteOcc&) { return 0; });
+    const Pool one({Note(Note::Dss, 4), Note(Note::E, 4), Note(Note::Ff, 4)}, [](const Note&) { return 0; });
     for (int i = 0; i < 20; ++i)
         EXPECT_GE(run.chooseQuestion(one), 0);
-    EXPECT_EQ(run.chooseQuestion(QuestionPool()), -1);
+    EXPECT_EQ(run.chooseQuestion(Pool()), -1);
 }
 
 TEST(QuizRunTest, SameSeedChoosesTheSameQuestionsAndTonics) {
-    const QuestionPool pool = sixStrings(5);
+    const Pool pool = sixStrings(5);
     auto choices = [&pool](QuizRun run) {
         std::vector<int> chosen;
         for (int i = 0; i < 30; ++i) {
@@ -83,7 +80,7 @@ TEST(QuizRunTest, SameSeedChoosesTheSameQuestionsAndTonics) {
 }
 
 TEST(QuizRunTest, TonicComesFromTheStringWindowClampedToTheNeck) {
-    const QuestionPool pool = sixStrings(3);
+    const Pool pool = sixStrings(3);
     struct Case {
         int jump, questionString;
         std::set<int> strings;
@@ -105,12 +102,12 @@ TEST(QuizRunTest, TonicComesFromTheStringWindowClampedToTheNeck) {
         }
         EXPECT_EQ(reached, c.strings);
     }
-    EXPECT_EQ(run.chooseTonicNear(QuestionPool(), 0, 5, 6), -1);
+    EXPECT_EQ(run.chooseTonicNear(Pool(), 0, 5, 6), -1);
 }
 
 TEST(QuizRunTest, TonicAvoidsTheQuestionsPitchAndTheLastTonics) {
     // Three pitches on one string: a question and the last tonic always leave the third.
-    const QuestionPool pool = sixStrings(3);
+    const Pool pool = sixStrings(3);
     QuizRun run(11);
     int lastTonic = -1;
     for (int i = 0; i < 100; ++i) {
@@ -125,8 +122,8 @@ TEST(QuizRunTest, TonicAvoidsTheQuestionsPitchAndTheLastTonics) {
 
 TEST(QuizRunTest, TonicByIntervalPrefersTheSpellingAskedFor) {
     // From E4, G4 is a minor third and F##4 an augmented second: the same size, told apart by spelling.
-    const QuestionPool pool({place(Note::E, 4), place(Note::G, 4), place(Note::Fss, 4), place(Note::A, 4)},
-                            [](const NoteOcc&) { return 0; });
+    const Pool pool({Note(Note::E, 4), Note(Note::G, 4), Note(Note::Fss, 4), Note(Note::A, 4)},
+                    [](const Note&) { return 0; });
     const Note e4(Note::E, 4);
     struct Case {
         const char* what;
