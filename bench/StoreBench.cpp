@@ -1,6 +1,6 @@
 // Strumvalen Guitar benchmarks - the profile store: reading and writing a full profile through the disk,
 // and the password check at the cost the program uses (it must stay well under half a second).
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "store/ProfileFormat.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ class FullProfileFolder {
 public:
     FullProfileFolder() {
         const QString base = dir.path() + QLatin1Char('/');
-        Enigma maker([base](const QString& name) { return base + name; });
+        ProfileStore maker([base](const QString& name) { return base + name; });
         maker.genUserFile(QStringLiteral("Benchmark"), QStringLiteral("secret"));
         store.readReg(FILE_NAME);
         for (size_t i = 0; i < store.getCachedTimesPassed().size(); ++i)
@@ -28,7 +28,7 @@ public:
     }
 
     QTemporaryDir dir;
-    Enigma store{[this](const QString& name) {
+    ProfileStore store{[this](const QString& name) {
         return dir.path() + QLatin1Char('/') + name;
     }};
 };

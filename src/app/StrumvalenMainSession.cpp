@@ -44,22 +44,22 @@ void StrumvalenMain::setupSession() {
     if (!studentSession.isLoggedOn())
         return;
     const std::vector<int32_t>& p = studentSession.store().getCachedPrefs();
-    if (prefAt(p, Enigma::PREF_SAVE_WINDOW) == 1) {
+    if (prefAt(p, ProfileStore::PREF_SAVE_WINDOW) == 1) {
         if (sheetMusic)
-            moveWindow(sheetMusic->getFrame(), prefAt(p, Enigma::PREF_SM_X), prefAt(p, Enigma::PREF_SM_Y));
+            moveWindow(sheetMusic->getFrame(), prefAt(p, ProfileStore::PREF_SM_X), prefAt(p, ProfileStore::PREF_SM_Y));
         if (virtualGuitar) {
-            virtualGuitar->prefSize(prefAt(p, Enigma::PREF_INST_SIZE));
-            moveWindow(virtualGuitar->getFrame(), prefAt(p, Enigma::PREF_INST_X), prefAt(p, Enigma::PREF_INST_Y));
+            virtualGuitar->prefSize(prefAt(p, ProfileStore::PREF_INST_SIZE));
+            moveWindow(virtualGuitar->getFrame(), prefAt(p, ProfileStore::PREF_INST_X), prefAt(p, ProfileStore::PREF_INST_Y));
         }
         if (modeInUse) {
-            const bool larger = prefAt(p, Enigma::PREF_MODE_MORELESS) == 1;
+            const bool larger = prefAt(p, ProfileStore::PREF_MODE_MORELESS) == 1;
             if (modeInUse->isShowingMoreInfo() != larger)
                 modeInUse->prefMoreInfo(larger);
-            moveWindow(modeInUse->padre, prefAt(p, Enigma::PREF_MODE_X), prefAt(p, Enigma::PREF_MODE_Y));
+            moveWindow(modeInUse->padre, prefAt(p, ProfileStore::PREF_MODE_X), prefAt(p, ProfileStore::PREF_MODE_Y));
         }
     }
-    applyPreferences(prefAt(p, Enigma::PREF_HAND) == 0 ? 0 : 1, prefAt(p, Enigma::PREF_SOUND) == 0 ? 0 : 1,
-                     prefAt(p, Enigma::PREF_USE_OCTAVE_NUM) == 1);
+    applyPreferences(prefAt(p, ProfileStore::PREF_HAND) == 0 ? 0 : 1, prefAt(p, ProfileStore::PREF_SOUND) == 0 ? 0 : 1,
+                     prefAt(p, ProfileStore::PREF_USE_OCTAVE_NUM) == 1);
 }
 
 void StrumvalenMain::onScreenIt(QPoint& point) const {
@@ -75,7 +75,7 @@ void StrumvalenMain::onScreenIt(QPoint& point) const {
 
 void StrumvalenMain::rememberWindowPlaces(std::vector<int32_t>& p) {
     QWidget* staffWindow = sheetMusic ? sheetMusic->getFrame() : nullptr;
-    if (p[Enigma::PREF_SAVE_WINDOW] != 1 || !staffWindow || !staffWindow->isVisible())
+    if (p[ProfileStore::PREF_SAVE_WINDOW] != 1 || !staffWindow || !staffWindow->isVisible())
         return;
     const auto remember = [this, &p](QWidget* window, int xIndex) {
         QPoint place = window ? window->pos() : QPoint();
@@ -83,13 +83,13 @@ void StrumvalenMain::rememberWindowPlaces(std::vector<int32_t>& p) {
         p[static_cast<size_t>(xIndex)] = place.x();
         p[static_cast<size_t>(xIndex) + 1] = place.y();
     };
-    remember(staffWindow, Enigma::PREF_SM_X);
-    remember(virtualGuitar ? virtualGuitar->getFrame() : nullptr, Enigma::PREF_INST_X);
-    p[Enigma::PREF_INST_SIZE] = virtualGuitar ? virtualGuitar->getAxeWidth() : 0;
-    remember(modeInUse ? modeInUse->padre : nullptr, Enigma::PREF_MODE_X);
-    p[Enigma::PREF_MODE_MORELESS] = modeInUse && modeInUse->isShowingMoreInfo() ? 1 : 0;
-    p[Enigma::PREF_KSPF_X] = 0;
-    p[Enigma::PREF_KSPF_Y] = 0;
+    remember(staffWindow, ProfileStore::PREF_SM_X);
+    remember(virtualGuitar ? virtualGuitar->getFrame() : nullptr, ProfileStore::PREF_INST_X);
+    p[ProfileStore::PREF_INST_SIZE] = virtualGuitar ? virtualGuitar->getAxeWidth() : 0;
+    remember(modeInUse ? modeInUse->padre : nullptr, ProfileStore::PREF_MODE_X);
+    p[ProfileStore::PREF_MODE_MORELESS] = modeInUse && modeInUse->isShowingMoreInfo() ? 1 : 0;
+    p[ProfileStore::PREF_KSPF_X] = 0;
+    p[ProfileStore::PREF_KSPF_Y] = 0;
 }
 
 void StrumvalenMain::tellStudent(const QString& message) {

@@ -25,7 +25,7 @@ ChangePassword::ChangePassword(StudentSession& studentSession, Mode& mode, QStri
 }
 
 void ChangePassword::doCheck() {
-    Enigma& en = session.store();
+    ProfileStore& en = session.store();
     // A student without a password leaves the old field empty.
     const bool oldMatches = en.hasPassword() ? en.passwordMatches(old->text()) : old->text().isEmpty();
     const QString problem = UserChecks::changePasswordProblem(oldMatches, old->text(), fresh->text(), again->text());

@@ -25,7 +25,7 @@ NewUserDialog::NewUserDialog(StudentSession& studentSession, Mode& mode)
 }
 
 void NewUserDialog::doCheck() {
-    Enigma& en = session.store();
+    ProfileStore& en = session.store();
     const QString problem = UserChecks::newUserProblem(name->text(), password->text(), again->text(),
                                                        [&en](const QString& n) { return !en.nameNotTaken(n); });
     if (!problem.isEmpty()) {
@@ -36,7 +36,7 @@ void NewUserDialog::doCheck() {
 }
 
 void NewUserDialog::createAndLogOn() {
-    Enigma& en = session.store();
+    ProfileStore& en = session.store();
     // The password goes into the very write that creates the profile, and the profile exists before the
     // list names it: no student is ever listed without the password he chose.
     const std::optional<QString> file = en.genUserFile(name->text(), password->text());
@@ -49,7 +49,7 @@ void NewUserDialog::createAndLogOn() {
         workUnsaved();
         return;
     }
-    Enigma profile = en;
+    ProfileStore profile = en;
     if (!profile.readReg(*file)) {
         en.removeUser(name->text(), *file);
         AttentionDialog::tell(parent.padre, QStringLiteral("Unable to read user registration file."));
@@ -63,7 +63,7 @@ void NewUserDialog::createAndLogOn() {
 void NewUserDialog::workUnsaved() {
     // Nothing of him could be written (a full or read-only disk): he starts all the same, and his profile and
     // his line on the list are written with the first save that holds. The log-on says so.
-    Enigma profile = session.store();
+    ProfileStore profile = session.store();
     const std::optional<QString> file = profile.freeProfileFile(session.unsavedFiles());
     if (!file || !profile.holdNew(name->text(), password->text())) {
         AttentionDialog::tell(parent.padre, QStringLiteral("Unable to create User Registration File"));

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 PasswordDialog::PasswordDialog(StudentSession& studentSession, Mode& mode, QString userName, QString userFile,
-                               Enigma chosen)
+                               ProfileStore chosen)
     : QDialog(mode.padre), session(studentSession), parent(mode), name(std::move(userName)), file(std::move(userFile)),
       profile(std::move(chosen)), field(FieldForm::passwordField(this)) {
     setModal(true);

@@ -1,7 +1,7 @@
 // Strumvalen Guitar - asks a student for his password before he is logged on.
 #pragma once
 
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QDialog>
 
@@ -14,7 +14,7 @@ class StudentSession;
 class PasswordDialog : public QDialog {
 public:
     /// `profile` is the chosen student's profile, read but not yet taken into the program's store.
-    PasswordDialog(StudentSession& studentSession, Mode& parent, QString name, QString file, Enigma profile);
+    PasswordDialog(StudentSession& studentSession, Mode& parent, QString name, QString file, ProfileStore profile);
 
 private:
     void doCheck();
@@ -23,6 +23,6 @@ private:
     Mode& parent;
     QString name;
     QString file;
-    Enigma profile;
+    ProfileStore profile;
     QLineEdit* field;
 };

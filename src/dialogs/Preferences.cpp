@@ -5,7 +5,7 @@
 #include "dialogs/DialogHost.h"
 #include "modes/Mode.h"
 #include "session/StudentSession.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -33,16 +33,16 @@ const std::array<Row, 4> ROWS{{
      {254, 19, 50, 27},
      "No",
      {322, 19, 49, 27},
-     Enigma::PREF_SAVE_WINDOW},
-    {"Hand Preference", {116, 49, 124, 25}, "Right", {254, 49, 68, 24}, "Left", {322, 49, 59, 24}, Enigma::PREF_HAND},
-    {"Sound", {180, 79, 58, 23}, "On", {254, 79, 46, 24}, "Off", {322, 79, 52, 24}, Enigma::PREF_SOUND},
+     ProfileStore::PREF_SAVE_WINDOW},
+    {"Hand Preference", {116, 49, 124, 25}, "Right", {254, 49, 68, 24}, "Left", {322, 49, 59, 24}, ProfileStore::PREF_HAND},
+    {"Sound", {180, 79, 58, 23}, "On", {254, 79, 46, 24}, "Off", {322, 79, 52, 24}, ProfileStore::PREF_SOUND},
     {"Show Octave in Note Names",
      {37, 109, 205, 26},
      "Yes",
      {254, 109, 50, 27},
      "No",
      {322, 109, 49, 27},
-     Enigma::PREF_USE_OCTAVE_NUM},
+     ProfileStore::PREF_USE_OCTAVE_NUM},
 }};
 
 } // namespace
@@ -88,9 +88,9 @@ QString Preferences::unsavedMessage(const QString& reason) {
 }
 
 void Preferences::alterSetup() {
-    Enigma& en = session.store();
+    ProfileStore& en = session.store();
     std::vector<int32_t> values = en.getCachedPrefs();
-    values.resize(Enigma::PREF_NUM_PREFS, 0);
+    values.resize(ProfileStore::PREF_NUM_PREFS, 0);
     for (size_t r = 0; r < ROWS.size(); ++r)
         values[static_cast<size_t>(ROWS[r].pref)] = buttons[r * 2]->isChecked() ? 1 : 0;
     const bool stored = en.updatePrefs(currUserFile, values);
@@ -98,8 +98,8 @@ void Preferences::alterSetup() {
         // They take effect all the same, and the held profile carries them to the next save that holds.
         en.getCachedPrefs() = values;
     }
-    host.applyPreferences(values[Enigma::PREF_HAND], values[Enigma::PREF_SOUND],
-                          values[Enigma::PREF_USE_OCTAVE_NUM] == 1);
+    host.applyPreferences(values[ProfileStore::PREF_HAND], values[ProfileStore::PREF_SOUND],
+                          values[ProfileStore::PREF_USE_OCTAVE_NUM] == 1);
     accept();
     if (!stored)
         AttentionDialog::tell(parent.padre, unsavedMessage(en.lastFailure()));

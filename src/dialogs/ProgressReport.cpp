@@ -6,7 +6,7 @@
 #include "modes/Mode.h"
 #include "session/StudentSession.h"
 #include "store/AtomicFile.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -74,7 +74,7 @@ void ProgressReport::tell(const QString& message) {
 }
 
 void ProgressReport::email() {
-    const Enigma& en = session.store();
+    const ProfileStore& en = session.store();
     const MailSettings settings{en.getCachedEmail(), en.getCachedIEmail(), en.getCachedDom(), en.getCachedServer()};
     status->setText(QStringLiteral("Sending..."));
     setEnabled(false);

@@ -22,7 +22,7 @@ SelectName::SelectName(StudentSession& studentSession, DialogHost& dialogHost, M
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     ok->setDefault(true);
 
-    Enigma& en = session.store();
+    ProfileStore& en = session.store();
     unregs = en.getUserNames(QStringLiteral("r")).value_or(QStringList());
     files = en.getUserFiles();
     list->addItems(unregs); // list entries are plain text: a name never turns into markup
@@ -65,7 +65,7 @@ void SelectName::tryUser() {
     }
     // The chosen profile is read beside the store: the store keeps the current student's profile until the
     // new one is read whole and the log-on is complete (which saves the student who was on).
-    Enigma candidate = session.store();
+    ProfileStore candidate = session.store();
     if (!candidate.readReg(file)) {
         AttentionDialog::tell(parent.padre, QStringLiteral("Unable to read user registration file."));
         return;

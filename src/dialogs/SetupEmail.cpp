@@ -4,7 +4,7 @@
 #include "dialogs/CentredDialog.h"
 #include "modes/Mode.h"
 #include "session/StudentSession.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +17,7 @@ SetupEmail::SetupEmail(StudentSession& studentSession, Mode& mode, QString currU
       server(new QLineEdit(this)) {
     setModal(true);
     setWindowTitle(QStringLiteral("Setup Email"));
-    const Enigma& en = session.store();
+    const ProfileStore& en = session.store();
     own->setText(en.getCachedEmail());
     instructor->setText(en.getCachedIEmail());
     domain->setText(en.getCachedDom());

@@ -2,7 +2,7 @@
 
 #include "catalogue/QuizCatalogue.h"
 #include "session/TestBlob.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "store/Profile.h"
 
 #include <QLocale>
@@ -72,7 +72,7 @@ void ProgressText::mergeInto(std::vector<Total>& totals, const std::vector<TestB
     }
 }
 
-std::vector<ProgressText::Total> ProgressText::totalsOf(const Enigma& en) {
+std::vector<ProgressText::Total> ProgressText::totalsOf(const ProfileStore& en) {
     const Profile& profile = en.cachedProfile();
     std::vector<Total> totals;
     for (size_t i = 0; i < profile.zscoreNum.size(); ++i)
@@ -81,7 +81,7 @@ std::vector<ProgressText::Total> ProgressText::totalsOf(const Enigma& en) {
     return totals;
 }
 
-void ProgressText::storeTotals(const std::vector<Total>& totals, Enigma& en) {
+void ProgressText::storeTotals(const std::vector<Total>& totals, ProfileStore& en) {
     en.setCachedNScores(static_cast<int>(totals.size()));
     for (size_t i = 0; i < totals.size(); ++i) {
         en.getCachedScoreNum()[i] = static_cast<int16_t>(totals[i].id);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class Enigma;
+class ProfileStore;
 class TestBlob;
 
 /// Builds the progress report that is shown, printed and mailed. Pure text work: the session gathers the
@@ -49,8 +49,8 @@ public:
     static void mergeInto(std::vector<Total>& totals, const std::vector<TestBlob>& records);
 
     /// The profile's lifetime totals, and the same written back into the profile (its arrays resized to fit).
-    static std::vector<Total> totalsOf(const Enigma& en);
-    static void storeTotals(const std::vector<Total>& totals, Enigma& en);
+    static std::vector<Total> totalsOf(const ProfileStore& en);
+    static void storeTotals(const std::vector<Total>& totals, ProfileStore& en);
 
     /// "Sun Dec 13 23:35:23 UTC 2026": English names whatever the desktop's language.
     static QString dateText(const QDateTime& moment);

@@ -23,7 +23,7 @@ const TestBlob& StudentSession::tallyOf(int quiz) const {
     return found != sessionTallies.end() ? *found : sessionTallies.front();
 }
 
-void StudentSession::logOn(const QString& studentName, const QString& profileFile, Enigma profile,
+void StudentSession::logOn(const QString& studentName, const QString& profileFile, ProfileStore profile,
                            Registration registration, bool applyPreferences) {
     auto [failed, reason] = leaveStudent();
     if (std::optional<UnsavedStudents::Student> kept = unsaved.take(profileFile)) {
@@ -89,7 +89,7 @@ void StudentSession::addTimeToProfile() {
     timeCountedTo = moment;
 
     std::vector<int32_t>& preferences = en.getCachedPrefs();
-    preferences.resize(std::max<size_t>(preferences.size(), Enigma::PREF_NUM_PREFS), 0);
+    preferences.resize(std::max<size_t>(preferences.size(), ProfileStore::PREF_NUM_PREFS), 0);
     if (listener)
         listener->rememberWindowPlaces(preferences);
 }

@@ -4,7 +4,7 @@
 #include "session/ProgressText.h"
 #include "session/TestBlob.h"
 #include "session/UnsavedStudents.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,8 +37,8 @@ public:
     const QString& studentName() const { return name; }
     const QString& studentFile() const { return file; }
     /// The profile store, holding the logged-on student's profile.
-    Enigma& store() { return en; }
-    const Enigma& store() const { return en; }
+    ProfileStore& store() { return en; }
+    const ProfileStore& store() const { return en; }
     /// The profile files that students kept unsaved hold, which no new student may be given.
     QStringList unsavedFiles() const { return unsaved.files(); }
 
@@ -46,7 +46,7 @@ public:
     /// was on is saved first; when that fails he is kept in memory and saved with the next save that holds. This
     /// session's passes start afresh. Then the listener hears of the change and, when a write failed, the student is
     /// told once.
-    void logOn(const QString& studentName, const QString& profileFile, Enigma profile,
+    void logOn(const QString& studentName, const QString& profileFile, ProfileStore profile,
                Registration registration = Registration::Listed, bool applyPreferences = true);
 
     /// One pass of quiz number `quiz` in `key`: counted for this session and, with a student on, added to his
@@ -84,7 +84,7 @@ private:
     void startTallies();
 
     Now now;
-    Enigma en;
+    ProfileStore en;
     QString name;
     QString file;
     bool listed = true;

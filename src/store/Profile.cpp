@@ -1,7 +1,7 @@
 #include "store/Profile.h"
 
 #include "catalogue/QuizCatalogue.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ Profile Profile::fresh(const QString& name, qint64 created) {
     Profile profile;
     profile.zuname = name;
     profile.ztime0 = created;
-    profile.zprefVal.assign(Enigma::prefDefaults.begin(), Enigma::prefDefaults.end());
+    profile.zprefVal.assign(ProfileStore::prefDefaults.begin(), ProfileStore::prefDefaults.end());
     return profile;
 }
 
@@ -35,8 +35,8 @@ void Profile::addKnownRecords() {
 }
 
 void Profile::padPrefs() {
-    if (zprefVal.size() < static_cast<size_t>(Enigma::PREF_NUM_PREFS))
-        zprefVal.resize(Enigma::PREF_NUM_PREFS, 0);
+    if (zprefVal.size() < static_cast<size_t>(ProfileStore::PREF_NUM_PREFS))
+        zprefVal.resize(ProfileStore::PREF_NUM_PREFS, 0);
 }
 
 bool Profile::withinLimits() const {

@@ -30,7 +30,7 @@ CASES = [
     ("the modes include the dialogs above them", {
         "modes/Mode.cpp": ['"dialogs/UserDialogs.h"'], "dialogs/UserDialogs.h": []}, False),
     ("the profile store includes the controller", {
-        "store/Enigma.cpp": ['"app/StrumvalenMain.h"'], "app/StrumvalenMain.h": []}, False),
+        "store/ProfileStore.cpp": ['"app/StrumvalenMain.h"'], "app/StrumvalenMain.h": []}, False),
     ("the theory reaches for Qt's side of the program", {
         "theory/Note.cpp": ['"global/AppClass.h"'], "global/AppClass.h": []}, False),
     ("a layer includes the entry point", {

@@ -18,7 +18,7 @@ PLANTS = [
     ("one instrument includes the other", "instruments/fretboard/VirtualGuitar.h", "instruments/staff/SheetMusic.h"),
     ("the session reaches up to the modes", "session/StudentSession.h", "modes/Mode.h"),
     ("a dialog reaches up to the controller", "dialogs/SelectName.cpp", "app/StrumvalenMain.h"),
-    ("the store reaches up to the session", "store/Enigma.h", "session/StudentSession.h"),
+    ("the store reaches up to the session", "store/ProfileStore.h", "session/StudentSession.h"),
 ]
 
 

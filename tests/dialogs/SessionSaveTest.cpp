@@ -97,14 +97,14 @@ TEST_F(SessionSaveTest, WindowPlacesAreKeptOnlyWhenRememberedAndShownAndComeBack
     modeWindow->move(300, -5);
     const auto places = [&] {
         const std::vector<int32_t> p = stored(anna).zprefVal;
-        return std::vector<int32_t>(p.begin() + Enigma::PREF_SM_X, p.begin() + Enigma::PREF_KSPF_Y + 1);
+        return std::vector<int32_t>(p.begin() + ProfileStore::PREF_SM_X, p.begin() + ProfileStore::PREF_KSPF_Y + 1);
     };
     const std::vector<int32_t> none(10, 0);
 
     ASSERT_TRUE(main->session().save());
     EXPECT_EQ(places(), none) << "not remembered";
 
-    main->session().store().getCachedPrefs()[Enigma::PREF_SAVE_WINDOW] = 1;
+    main->session().store().getCachedPrefs()[ProfileStore::PREF_SAVE_WINDOW] = 1;
     main->processFile(QStringLiteral("Close"));
     ASSERT_TRUE(main->session().save());
     EXPECT_EQ(places(), none) << "hidden behind the icon window";

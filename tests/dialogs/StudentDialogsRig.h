@@ -7,7 +7,7 @@
 #include "dialogs/PasswordDialog.h"
 #include "dialogs/UserDialogs.h"
 #include "modes/RecordingParts.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "support/FakeClock.h"
 #include "support/Locator.h"
 
@@ -133,8 +133,8 @@ protected:
     }
 
     /// Another store on the same folder: what a later run of the program reads.
-    Enigma freshStore() {
-        return Enigma(
+    ProfileStore freshStore() {
+        return ProfileStore(
             folderBase(), [this] { return clock.now; }, PasswordCost::Minimum);
     }
 
@@ -143,14 +143,14 @@ protected:
 
     /// Registers a student as the new-user dialog does, without it; answers his profile's resource name.
     QString registerStudent(const QString& name, const QString& password = QString()) {
-        Enigma store = freshStore();
+        ProfileStore store = freshStore();
         const std::optional<QString> file = store.genUserFile(name, password);
         EXPECT_TRUE(file && store.addNameToAllNam(name, *file, QStringLiteral("r")));
         return file.value_or(QString());
     }
 
     void logOn(const QString& name, const QString& file) {
-        Enigma profile = freshStore();
+        ProfileStore profile = freshStore();
         ASSERT_TRUE(profile.readReg(file));
         main->session().logOn(name, file, std::move(profile));
     }
@@ -159,7 +159,7 @@ protected:
 
     /// The profile in `file` as stored.
     Profile stored(const QString& file) {
-        Enigma store = freshStore();
+        ProfileStore store = freshStore();
         EXPECT_TRUE(store.readReg(file));
         return store.cachedProfile();
     }

@@ -182,7 +182,7 @@ TEST_F(StudentDialogsTest, ChangePasswordChecksInOrderWithAndWithoutAnOldPasswor
                   true);
     EXPECT_EQ(change.result(), QDialog::Accepted);
     EXPECT_TRUE(answers.told.isEmpty()) << "Enter checks once: " << answers.told.join(u'|').toStdString();
-    Enigma reader = freshStore();
+    ProfileStore reader = freshStore();
     ASSERT_TRUE(reader.readReg(anna));
     EXPECT_TRUE(reader.passwordMatches(QStringLiteral("FRESH9")));
     EXPECT_FALSE(reader.passwordMatches(QStringLiteral("Old1")));
@@ -209,7 +209,7 @@ TEST_F(StudentDialogsTest, ChangePasswordChecksInOrderWithAndWithoutAnOldPasswor
 TEST_F(StudentDialogsTest, PreferencesOkStoresAndAppliesAtOnceCancelChangesNothing) {
     const QString anna = registerStudent(QStringLiteral("Anna"));
     logOn(QStringLiteral("Anna"), anna);
-    main->session().store().getCachedPrefs()[Enigma::PREF_SAVE_WINDOW] = 7; // neither 0 nor 1: shown as "No"
+    main->session().store().getCachedPrefs()[ProfileStore::PREF_SAVE_WINDOW] = 7; // neither 0 nor 1: shown as "No"
     log.calls.clear();
     {
         Preferences dialog(main->session(), *main, mode(), anna);
@@ -229,7 +229,7 @@ TEST_F(StudentDialogsTest, PreferencesOkStoresAndAppliesAtOnceCancelChangesNothi
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_TRUE(log.calls.isEmpty());
-    EXPECT_EQ(stored(anna).zprefVal[Enigma::PREF_HAND], 1);
+    EXPECT_EQ(stored(anna).zprefVal[ProfileStore::PREF_HAND], 1);
     EXPECT_TRUE(main->getOctave());
 
     Preferences dialog(main->session(), *main, mode(), anna);
@@ -242,10 +242,10 @@ TEST_F(StudentDialogsTest, PreferencesOkStoresAndAppliesAtOnceCancelChangesNothi
     EXPECT_EQ(log.calls, (QStringList{QStringLiteral("fretboard: hand 0"), QStringLiteral("fretboard: sound 0")}));
     EXPECT_FALSE(main->getOctave());
     const std::vector<int32_t> prefs = stored(anna).zprefVal;
-    EXPECT_EQ(prefs[Enigma::PREF_SAVE_WINDOW], 0);
-    EXPECT_EQ(prefs[Enigma::PREF_HAND], 0);
-    EXPECT_EQ(prefs[Enigma::PREF_SOUND], 0);
-    EXPECT_EQ(prefs[Enigma::PREF_USE_OCTAVE_NUM], 0);
+    EXPECT_EQ(prefs[ProfileStore::PREF_SAVE_WINDOW], 0);
+    EXPECT_EQ(prefs[ProfileStore::PREF_HAND], 0);
+    EXPECT_EQ(prefs[ProfileStore::PREF_SOUND], 0);
+    EXPECT_EQ(prefs[ProfileStore::PREF_USE_OCTAVE_NUM], 0);
 
     // The next log-on of the same student starts with them.
     logOn(QStringLiteral("Ben"), registerStudent(QStringLiteral("Ben")));
@@ -301,7 +301,7 @@ TEST_F(StudentDialogsTest, AFailedWriteOfThePasswordIsSaidAndChangesNothing) {
     disk.blocked = [](const QString&) {
         return false;
     };
-    Enigma store = freshStore();
+    ProfileStore store = freshStore();
     ASSERT_TRUE(store.readReg(anna));
     EXPECT_TRUE(store.passwordMatches(QStringLiteral("pw")));
 }

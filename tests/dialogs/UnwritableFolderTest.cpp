@@ -128,7 +128,7 @@ TEST_F(UnwritableFolderTest, ANewStudentStartsAndIsRegisteredOnceTheFolderIsWrit
     ASSERT_TRUE(main->session().save());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cleo")}));
     const QString cleo = main->session().studentFile();
-    Enigma store = freshStore();
+    ProfileStore store = freshStore();
     ASSERT_TRUE(store.readReg(cleo));
     EXPECT_EQ(store.cachedProfile().zuname, QStringLiteral("Cleo"));
     EXPECT_TRUE(store.passwordMatches(QStringLiteral("PW"))) << "with the password she chose";
@@ -153,8 +153,8 @@ TEST_F(UnwritableFolderTest, PreferencesApplyNowAndAreStoredOnceTheFolderIsWrita
     makeWritable();
     ASSERT_TRUE(main->session().save());
     const Profile saved = stored(anna);
-    EXPECT_EQ(saved.zprefVal.at(Enigma::PREF_HAND), 0);
-    EXPECT_EQ(saved.zprefVal.at(Enigma::PREF_SOUND), 0);
+    EXPECT_EQ(saved.zprefVal.at(ProfileStore::PREF_HAND), 0);
+    EXPECT_EQ(saved.zprefVal.at(ProfileStore::PREF_SOUND), 0);
 }
 
 TEST_F(UnwritableFolderTest, QuitOnAFullDiskSaysSoAndKeepsTheOldProfile) {

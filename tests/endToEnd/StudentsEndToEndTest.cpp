@@ -17,7 +17,7 @@
 #include "endToEnd/XInput.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "modes/LearnNotesMode.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -162,12 +162,12 @@ TEST(StudentsEndToEndTest, RegisteredWithPasswordPreferencesAndAPassedQuizAllCom
     ASSERT_EQ(first.exitCode(), 0) << "the first run ended by Quit";
 
     // What was written, read back through the store.
-    Enigma store([&folder](const QString& resource) { return folder.path() + resource; });
+    ProfileStore store([&folder](const QString& resource) { return folder.path() + resource; });
     ASSERT_EQ(store.getUserNames(QStringLiteral("r")), QStringList{QStringLiteral("Rosa")});
     const QString file = store.getUserFiles().value(0);
     ASSERT_TRUE(store.readReg(file));
     EXPECT_TRUE(store.passwordMatches(QStringLiteral("secret7")));
-    EXPECT_EQ(store.getCachedPrefs()[Enigma::PREF_HAND], 0);
+    EXPECT_EQ(store.getCachedPrefs()[ProfileStore::PREF_HAND], 0);
     const Profile& profile = store.cachedProfile();
     int passes = 0;
     for (size_t i = 0; i < profile.zscoreNum.size(); ++i)

@@ -3,7 +3,7 @@
 
 #include "catalogue/QuizCatalogue.h"
 #include "session/TestBlob.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A session killed at random moments: every pass whose save returned is in the profile, and the profile is whole.
 // The session runs in a second process (sessionWorker), killed without warning as a crash or a power cut would.
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,8 +15,8 @@ namespace {
 
 const QString U0 = QStringLiteral("users/u0.z20");
 
-Enigma storeOn(const QString& folder) {
-    return Enigma([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
+ProfileStore storeOn(const QString& folder) {
+    return ProfileStore([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
                   PasswordCost::Minimum);
 }
 
@@ -29,7 +29,7 @@ struct Stored {
 };
 
 Stored storedIn(const QString& folder) {
-    Enigma store = storeOn(folder);
+    ProfileStore store = storeOn(folder);
     if (!store.readReg(U0))
         return {-1, -1, -1, -1};
     const Profile& profile = store.cachedProfile();
@@ -44,7 +44,7 @@ TEST(SessionKillTest, EveryPassWhoseSaveReturnedOutlivesAKill) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path();
-    Enigma setup = storeOn(folder);
+    ProfileStore setup = storeOn(folder);
     ASSERT_TRUE(setup.createUserFile(U0, QStringLiteral("Ann")));
     ASSERT_TRUE(setup.addNameToAllNam(QStringLiteral("Ann"), U0, QStringLiteral("r")));
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     StudentSession session([folder](const QString& name) { return folder + QLatin1Char('/') + name; },
                            &QDateTime::currentMSecsSinceEpoch);
     const QString file = QStringLiteral("users/u0.z20");
-    Enigma profile = session.store();
+    ProfileStore profile = session.store();
     if (!profile.readReg(file)) {
         std::fprintf(stderr, "sessionWorker: reading the profile failed\n");
         return 2;

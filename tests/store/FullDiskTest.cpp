@@ -1,6 +1,6 @@
 // The store on a disk with no byte left: no write replaces a file, every old file stays byte for byte, and each
 // failure says why. Once there is room again the same writes hold.
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "support/FailingSync.h"
 #include "support/FullFileSystem.h"
 
@@ -35,9 +35,9 @@ protected:
         disk.fill();
     }
 
-    Enigma store() const {
+    ProfileStore store() const {
         const QString base = disk.path();
-        return Enigma([base](const QString& name) { return base + name; }, [] { return qint64{1'700'000'000'000}; },
+        return ProfileStore([base](const QString& name) { return base + name; }, [] { return qint64{1'700'000'000'000}; },
                       PasswordCost::Minimum);
     }
 
@@ -48,18 +48,18 @@ protected:
 TEST_F(FullDiskTest, NoWriteReplacesAFileAndEachSaysWhyUntilThereIsRoomAgain) {
     const struct {
         const char* write;
-        std::function<bool(Enigma&)> attempt;
+        std::function<bool(ProfileStore&)> attempt;
     } writes[] = {
         {"a student's profile, as at Quit",
-         [](Enigma& s) {
+         [](ProfileStore& s) {
              return s.readReg(QStringLiteral("users/u0.z20")) && s.updatePrefs(QStringLiteral("users/u0.z20"), {});
          }},
         {"the user list",
-         [](Enigma& s) {
+         [](ProfileStore& s) {
              return s.addNameToAllNam(QStringLiteral("Dora"), QStringLiteral("users/u3.z20"), QStringLiteral("r"));
          }},
         {"a new student's profile",
-         [](Enigma& s) {
+         [](ProfileStore& s) {
              return s.genUserFile(QStringLiteral("Dora")).has_value();
          }},
     };
@@ -67,7 +67,7 @@ TEST_F(FullDiskTest, NoWriteReplacesAFileAndEachSaysWhyUntilThereIsRoomAgain) {
     ASSERT_EQ(before.size(), 4U) << "three profiles and the list";
     for (const auto& w : writes) {
         SCOPED_TRACE(w.write);
-        Enigma s = store();
+        ProfileStore s = store();
         EXPECT_FALSE(w.attempt(s));
         EXPECT_EQ(s.lastFailure(), QStringLiteral("No space left on device"));
         EXPECT_EQ(disk.files(), before) << "every old file as it was, nothing left beside them";
@@ -77,7 +77,7 @@ TEST_F(FullDiskTest, NoWriteReplacesAFileAndEachSaysWhyUntilThereIsRoomAgain) {
     failingSync.reset();
     for (const auto& w : writes) {
         SCOPED_TRACE(w.write);
-        Enigma s = store();
+        ProfileStore s = store();
         EXPECT_TRUE(w.attempt(s));
     }
     EXPECT_EQ(store().getUserNames(QStringLiteral("r")), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bruno"),

@@ -2,7 +2,7 @@
 // damaged and hostile files that must be refused without changing the store.
 #include "store/ProfileFormat.h"
 #include "StoreFolder.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QtEndian>
 
@@ -88,8 +88,8 @@ Profile fullProfile() {
     profile.zdom = QStringLiteral("example.org");
     profile.ziemail = QStringLiteral("teacher@example.org");
     profile.zserver = QStringLiteral("mail.example.org");
-    profile.zprefVal[Enigma::PREF_SAVE_WINDOW] = 1;
-    profile.zprefVal[Enigma::PREF_INST_X] = -20;
+    profile.zprefVal[ProfileStore::PREF_SAVE_WINDOW] = 1;
+    profile.zprefVal[ProfileStore::PREF_INST_X] = -20;
     profile.appendRecord(1234, 5, 6, 7, 8); // a quiz this program does not know
     profile.addKnownRecords();
     profile.zkeyMask[3] = 0x4080;
@@ -103,7 +103,7 @@ Profile fullProfile() {
 
 TEST(ProfileFormatTest, ANewProfileIsLaidOutFieldByField) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.createUserFile(QStringLiteral("users/u0.z20"), QStringLiteral("Ann")));
     EXPECT_EQ(folder.bytes(QStringLiteral("users/u0.z20")).toHex(), newAnnFile().toHex());
 }
@@ -120,7 +120,7 @@ TEST(ProfileFormatTest, WriteReadWriteGivesTheSameBytes) {
     // Through the store and the disk as well, starting from a new file.
     StoreFolder folder;
     folder.write(QStringLiteral("users/u3.z20"), newAnnFile());
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.readReg(QStringLiteral("users/u3.z20")));
     ASSERT_TRUE(store.writeReg(QStringLiteral("users/u4.z20")));
     ASSERT_TRUE(store.readReg(QStringLiteral("users/u4.z20")));
@@ -248,7 +248,7 @@ TEST(ProfileFormatTest, DamagedFilesAreRefusedAndTheStoreKeepsItsProfile) {
     };
     StoreFolder folder;
     folder.write(QStringLiteral("users/u0.z20"), Fields().file());
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.readReg(QStringLiteral("users/u0.z20")));
     const Profile before = store.cachedProfile();
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The store against a killed writer and against a second copy of the program. Both run the real store in
 // a second process (storeWorker).
 #include "StoreFolder.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "store/UserList.h"
 
 #include <QDateTime>
@@ -36,7 +36,7 @@ struct Seen {
 /// Reads back everything the worker writes and checks that each file is whole: every value of one pass,
 /// never older than what was seen before the last kill.
 void expectWholeFiles(const StoreFolder& folder, Seen& seen) {
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.readReg(U0));
     const auto generation = static_cast<int32_t>(store.getCachedLog());
     const QString g = QString::number(generation);
@@ -77,7 +77,7 @@ int killsWanted() {
 
 TEST(StoreCrashTest, AWriterKilledAtAnyMomentLeavesEveryFileOldOrNewAndWhole) {
     StoreFolder folder;
-    Enigma setup = folder.makeStore();
+    ProfileStore setup = folder.makeStore();
     ASSERT_TRUE(setup.createUserFile(U0, QStringLiteral("Ann")));
     ASSERT_TRUE(setup.createUserFile(U1, QStringLiteral("Bee")));
     ASSERT_TRUE(setup.createUserFile(U2, QStringLiteral("Cy")));
@@ -126,7 +126,7 @@ TEST(StoreCrashTest, TwoCopiesAddingStudentsAtOnceLoseNoneAndShareNoFile) {
         EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
     }
 
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     const std::optional<QStringList> names = store.getUserNames(QStringLiteral("r"));
     ASSERT_TRUE(names);
     ASSERT_EQ(names->size(), 2 * each);
@@ -156,7 +156,7 @@ TEST(StoreLockTest, AnEmptyLockFileLeftByAKilledCopyIsTakenOver) {
     ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
     lockFile.close();
 
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.addNameToAllNam(QStringLiteral("Ann"), U0, QStringLiteral("r")));
     EXPECT_EQ(store.getUserNames(QStringLiteral("r")), QStringList{QStringLiteral("Ann")});
     EXPECT_FALSE(QFile::exists(lockFile.fileName()));
@@ -170,7 +170,7 @@ TEST(StoreLockTest, ALiveCopyKeepsTheLockAsLongAsItNeedsIt) {
                  {QStringLiteral("hold"), folder.programPath(), QStringLiteral("4000")});
     ASSERT_TRUE(holder.waitForReadyRead(60'000)) << holder.readAllStandardError().toStdString();
 
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.addNameToAllNam(QStringLiteral("Tester"), U1, QStringLiteral("r")));
     ASSERT_TRUE(holder.waitForFinished(60'000));
     EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();

@@ -17,9 +17,9 @@ QString StoreFolder::outerPath() const {
     return dir.path() + QLatin1Char('/');
 }
 
-Enigma StoreFolder::makeStore() const {
+ProfileStore StoreFolder::makeStore() const {
     const QString base = programPath();
-    return Enigma([base](const QString& name) { return base + name; }, [] { return CREATED; }, PasswordCost::Minimum);
+    return ProfileStore([base](const QString& name) { return base + name; }, [] { return CREATED; }, PasswordCost::Minimum);
 }
 
 void StoreFolder::write(const QString& path, const QByteArray& bytes) const {

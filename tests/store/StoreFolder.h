@@ -1,7 +1,7 @@
 // Strumvalen Guitar tests - a private program folder with a profile store on it.
 #pragma once
 
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +23,7 @@ public:
     /// The folder around the program's folder, ending in '/'.
     QString outerPath() const;
 
-    Enigma makeStore() const;
+    ProfileStore makeStore() const;
 
     /// Writes `bytes` to `path`, relative to the program's folder, making folders on the way.
     void write(const QString& path, const QByteArray& bytes) const;

@@ -13,7 +13,7 @@
 //       it waited would lose its line.
 //
 // Any failed operation ends the worker with status 2 and a line on standard error.
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "store/UserFolder.h"
 #include "store/UserList.h"
 
@@ -43,14 +43,14 @@ void say(const char* line) {
     std::fflush(stdout);
 }
 
-Enigma storeOn(const QString& folder) {
-    return Enigma([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
+ProfileStore storeOn(const QString& folder) {
+    return ProfileStore([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
                   PasswordCost::Minimum);
 }
 
 [[noreturn]] void crash(const QString& folder) {
-    Enigma first = storeOn(folder);
-    Enigma second = storeOn(folder);
+    ProfileStore first = storeOn(folder);
+    ProfileStore second = storeOn(folder);
     if (!first.readReg(U0) || !second.readReg(U1))
         fail("reading the profiles");
     // No list yet is no names yet.
@@ -76,7 +76,7 @@ Enigma storeOn(const QString& folder) {
 }
 
 int race(const QString& folder, const QString& prefix, int count) {
-    Enigma store = storeOn(folder);
+    ProfileStore store = storeOn(folder);
     say("ready");
     std::string go;
     std::getline(std::cin, go);

@@ -2,7 +2,7 @@
 // found through any other text, and nothing outside "users/" is read or touched.
 #include "store/UserList.h"
 #include "StoreFolder.h"
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "store/ProfileFormat.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST(UserListTest, ListTextNeverLeadsOutsideTheUsersFolder) {
     folder.write(QStringLiteral("users/namFile"),
                  "Ann?users/u0.z20?r\nEve?../x?r\nMal?users/u1000.z20?r\nOz?" + absolute.toUtf8() + "?r\n");
     const auto before = folder.snapshot();
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
 
     EXPECT_EQ(store.getUserNames(QStringLiteral("r")), QStringList{QStringLiteral("Ann")});
     EXPECT_EQ(store.getUserFiles(), QStringList{QStringLiteral("users/u0.z20")});
@@ -80,7 +80,7 @@ TEST(UserListTest, RewritingTheListKeepsEveryOtherLineAsItWas) {
     StoreFolder folder;
     const QByteArray odd = "\nbroken line\r\nZed?../x?r\n\xff\xfe?users/u5.z20?r\n";
     folder.write(QStringLiteral("users/namFile"), odd);
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     ASSERT_TRUE(store.addNameToAllNam(QStringLiteral("Ann"), QStringLiteral("users/u0.z20"), QStringLiteral("r")));
     // Ann goes after the empty line and before "BROKEN LINE"; the other lines keep their bytes.
     EXPECT_EQ(folder.bytes(QStringLiteral("users/namFile")),

@@ -1,6 +1,6 @@
 // The profile store's operations on a private folder: quiz identifiers, the user list, new profiles,
 // passwords and the updates, with their failures.
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 #include "StoreFolder.h"
 #include "catalogue/QuizCatalogue.h"
 #include "store/ProfileFormat.h"
@@ -27,7 +27,7 @@ std::vector<int16_t> knownIds() {
 
 } // namespace
 
-TEST(EnigmaTest, QuizNamesByIdentifier) {
+TEST(ProfileStoreTest, QuizNamesByIdentifier) {
     const std::pair<int, const char*> cases[] = {
         {100, "Open Position"},
         {103, "Position XV"},
@@ -44,9 +44,9 @@ TEST(EnigmaTest, QuizNamesByIdentifier) {
     }
 }
 
-TEST(EnigmaTest, WithoutAUserListEveryNameIsFreeAndTheFirstUserStartsIt) {
+TEST(ProfileStoreTest, WithoutAUserListEveryNameIsFreeAndTheFirstUserStartsIt) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_TRUE(store.nameNotTaken(QStringLiteral("Alpha")));
     EXPECT_FALSE(store.getUserNames(QStringLiteral("r")).has_value());
     EXPECT_FALSE(QDir(folder.programPath() + QStringLiteral("users")).exists()) << "reading made the folder";
@@ -56,7 +56,7 @@ TEST(EnigmaTest, WithoutAUserListEveryNameIsFreeAndTheFirstUserStartsIt) {
     EXPECT_FALSE(store.nameNotTaken(QStringLiteral("alpha")));
 }
 
-TEST(EnigmaTest, NewLinesGoInTheirPlaceIgnoringLetterCase) {
+TEST(ProfileStoreTest, NewLinesGoInTheirPlaceIgnoringLetterCase) {
     struct Case {
         const char* name;
         QByteArray expected;
@@ -72,32 +72,32 @@ TEST(EnigmaTest, NewLinesGoInTheirPlaceIgnoringLetterCase) {
         SCOPED_TRACE(c.name);
         StoreFolder folder;
         folder.write(LIST, lines({"Alpha?users/u0.z20?r", "Gamma?users/u1.z20?r"}));
-        Enigma store = folder.makeStore();
+        ProfileStore store = folder.makeStore();
         ASSERT_TRUE(
             store.addNameToAllNam(QString::fromLatin1(c.name), QStringLiteral("users/u9.z20"), QStringLiteral("r")));
         EXPECT_EQ(folder.bytes(LIST), c.expected);
     }
 }
 
-TEST(EnigmaTest, ANameIsTakenInAnyLetterCase) {
+TEST(ProfileStoreTest, ANameIsTakenInAnyLetterCase) {
     StoreFolder folder;
     folder.write(LIST, lines({"Alpha?users/u0.z20?r", "BETA?users/u1.z20?r"}));
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_FALSE(store.nameNotTaken(QStringLiteral("Beta")));
     EXPECT_FALSE(store.nameNotTaken(QStringLiteral("beta")));
     EXPECT_TRUE(store.nameNotTaken(QStringLiteral("Bet")));
     EXPECT_TRUE(store.nameNotTaken(QStringLiteral("Betas")));
 }
 
-TEST(EnigmaTest, ListsNamesAndFilesOfTheAskedStatus) {
+TEST(ProfileStoreTest, ListsNamesAndFilesOfTheAskedStatus) {
     StoreFolder folder;
     folder.write(LIST, lines({"Alpha?users/u0.z20?r", "Beta?users/u1.z20?x", "Gamma?users/u2.z20?R"}));
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_EQ(store.getUserNames(QStringLiteral("r")), QStringList({QStringLiteral("Alpha"), QStringLiteral("Gamma")}));
     EXPECT_EQ(store.getUserFiles(), QStringList({QStringLiteral("users/u0.z20"), QStringLiteral("users/u2.z20")}));
 }
 
-TEST(EnigmaTest, LinesThatWouldNotReadBackAreRefused) {
+TEST(ProfileStoreTest, LinesThatWouldNotReadBackAreRefused) {
     struct Case {
         const char* name;
         const char* file;
@@ -114,35 +114,35 @@ TEST(EnigmaTest, LinesThatWouldNotReadBackAreRefused) {
         SCOPED_TRACE(c.name);
         StoreFolder folder;
         folder.write(LIST, lines({"Alpha?users/u0.z20?r"}));
-        Enigma store = folder.makeStore();
+        ProfileStore store = folder.makeStore();
         EXPECT_FALSE(store.addNameToAllNam(QString::fromLatin1(c.name), QString::fromLatin1(c.file),
                                            QString::fromLatin1(c.status)));
         EXPECT_EQ(folder.bytes(LIST), lines({"Alpha?users/u0.z20?r"}));
     }
 }
 
-TEST(EnigmaTest, NewProfilesTakeTheLowestFreeNumber) {
+TEST(ProfileStoreTest, NewProfilesTakeTheLowestFreeNumber) {
     StoreFolder folder;
     folder.write(QStringLiteral("users/u0.z20"), "taken");
     folder.write(QStringLiteral("users/u2.z20"), "taken");
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_EQ(store.genUserFile(QStringLiteral("Ann")), QStringLiteral("users/u1.z20"));
     EXPECT_EQ(store.genUserFile(QStringLiteral("Bob")), QStringLiteral("users/u3.z20"));
     EXPECT_EQ(folder.bytes(QStringLiteral("users/u0.z20")), "taken");
     EXPECT_FALSE(store.hasProfile()) << "making a profile is not reading one";
 }
 
-TEST(EnigmaTest, NoProfileWhenAllThousandNumbersAreTaken) {
+TEST(ProfileStoreTest, NoProfileWhenAllThousandNumbersAreTaken) {
     StoreFolder folder;
     for (int n = 0; n < 1000; ++n)
         folder.write(QStringLiteral("users/u%1.z20").arg(n), "taken");
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_FALSE(store.genUserFile(QStringLiteral("Ann")).has_value());
 }
 
-TEST(EnigmaTest, ANewProfileReadsBackWithEveryQuizAndTheDefaultPreferences) {
+TEST(ProfileStoreTest, ANewProfileReadsBackWithEveryQuizAndTheDefaultPreferences) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     const std::optional<QString> file = store.genUserFile(QStringLiteral("Ann"));
     ASSERT_TRUE(file);
     ASSERT_TRUE(store.readReg(*file));
@@ -161,9 +161,9 @@ TEST(EnigmaTest, ANewProfileReadsBackWithEveryQuizAndTheDefaultPreferences) {
     EXPECT_EQ(store.getCachedKeyMask(), std::vector<int16_t>(52, 0));
 }
 
-TEST(EnigmaTest, PasswordsAreStoredHashedAndMatchInAnyLetterCase) {
+TEST(ProfileStoreTest, PasswordsAreStoredHashedAndMatchInAnyLetterCase) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     const std::optional<QString> file = store.genUserFile(QStringLiteral("Ann"), QStringLiteral("SeCReT7"));
     ASSERT_TRUE(file);
     const QByteArray bytes = folder.bytes(*file);
@@ -183,7 +183,7 @@ TEST(EnigmaTest, PasswordsAreStoredHashedAndMatchInAnyLetterCase) {
     EXPECT_TRUE(store.passwordMatches(QString()));
 }
 
-TEST(EnigmaTest, AForeignOrCostlyPasswordFormMatchesNothing) {
+TEST(ProfileStoreTest, AForeignOrCostlyPasswordFormMatchesNothing) {
     // Same shapes as the hash writes, but another algorithm, or a cost far beyond the program's own that a
     // hostile profile could use to stall the log-on.
     const char* forms[] = {
@@ -198,15 +198,15 @@ TEST(EnigmaTest, AForeignOrCostlyPasswordFormMatchesNothing) {
     }
 }
 
-TEST(EnigmaTest, UpdatesWriteTheHeldProfileWhole) {
+TEST(ProfileStoreTest, UpdatesWriteTheHeldProfileWhole) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     const QString file = *store.genUserFile(QStringLiteral("Ann"));
     ASSERT_TRUE(store.readReg(file));
     ASSERT_TRUE(store.updateEmail(file, QStringLiteral("ann@example.org"), QStringLiteral("example.org"),
                                   QStringLiteral("teacher@example.org"), QStringLiteral("mail.example.org")));
     std::vector<int32_t> prefs = store.getCachedPrefs();
-    prefs[Enigma::PREF_HAND] = 0;
+    prefs[ProfileStore::PREF_HAND] = 0;
     ASSERT_TRUE(store.updatePrefs(file, prefs));
     const std::vector<int16_t> ids{405, 100};
     const std::vector<int16_t> masks{128, 1};
@@ -216,11 +216,11 @@ TEST(EnigmaTest, UpdatesWriteTheHeldProfileWhole) {
     ASSERT_TRUE(store.updateLogScores(file, 90'000, ids, masks, passes, right, wrong));
     const Profile written = store.cachedProfile();
 
-    Enigma other = folder.makeStore();
+    ProfileStore other = folder.makeStore();
     ASSERT_TRUE(other.readReg(file));
     EXPECT_EQ(other.getCachedEmail(), QStringLiteral("ann@example.org"));
     EXPECT_EQ(other.getCachedServer(), QStringLiteral("mail.example.org"));
-    EXPECT_EQ(other.getCachedPrefs()[Enigma::PREF_HAND], 0);
+    EXPECT_EQ(other.getCachedPrefs()[ProfileStore::PREF_HAND], 0);
     EXPECT_EQ(other.getCachedLog(), 90'000);
     EXPECT_EQ(other.getCachedScoreNum()[0], 405);
     EXPECT_EQ(other.getCachedGoodEver()[0], 40);
@@ -228,9 +228,9 @@ TEST(EnigmaTest, UpdatesWriteTheHeldProfileWhole) {
     EXPECT_EQ(other.cachedProfile().zemail, written.zemail);
 }
 
-TEST(EnigmaTest, AFailedWriteIsReportedAndChangesNothingHeld) {
+TEST(ProfileStoreTest, AFailedWriteIsReportedAndChangesNothingHeld) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     const QString file = *store.genUserFile(QStringLiteral("Ann"));
     ASSERT_TRUE(store.readReg(file));
     const Profile before = store.cachedProfile();
@@ -259,19 +259,19 @@ TEST(EnigmaTest, AFailedWriteIsReportedAndChangesNothingHeld) {
     EXPECT_EQ(folder.bytes(file), onDisk);
 }
 
-TEST(EnigmaTest, NothingIsWrittenWhenTheUsersFolderCannotBeMade) {
+TEST(ProfileStoreTest, NothingIsWrittenWhenTheUsersFolderCannotBeMade) {
     StoreFolder folder;
     folder.write(QStringLiteral("users"), "a file where the folder should be");
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_FALSE(store.addNameToAllNam(QStringLiteral("Ann"), QStringLiteral("users/u0.z20"), QStringLiteral("r")));
     EXPECT_FALSE(store.genUserFile(QStringLiteral("Ann")).has_value());
     EXPECT_FALSE(store.createUserFile(QStringLiteral("users/u0.z20"), QStringLiteral("Ann")));
     EXPECT_FALSE(store.getUserNames(QStringLiteral("r")).has_value());
 }
 
-TEST(EnigmaTest, AnEmptyStoreWritesNothing) {
+TEST(ProfileStoreTest, AnEmptyStoreWritesNothing) {
     StoreFolder folder;
-    Enigma store = folder.makeStore();
+    ProfileStore store = folder.makeStore();
     EXPECT_FALSE(store.hasProfile());
     EXPECT_FALSE(store.writeReg(QStringLiteral("users/u0.z20")));
     EXPECT_FALSE(store.updatePrefs(QStringLiteral("users/u0.z20"), std::vector<int32_t>(21, 0)));

@@ -1,4 +1,4 @@
-#include "store/Enigma.h"
+#include "store/ProfileStore.h"
 
 #include "store/ProfileFormat.h"
 
@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-Enigma::Enigma(UserFolder::FileBase fileBase, Now clock, PasswordCost passwordCost)
+ProfileStore::ProfileStore(UserFolder::FileBase fileBase, Now clock, PasswordCost passwordCost)
     : folder(std::move(fileBase)), now(clock ? std::move(clock) : Now(&QDateTime::currentMSecsSinceEpoch)),
       cost(passwordCost) {}
 
-bool Enigma::nameNotTaken(const QString& name) const {
+bool ProfileStore::nameNotTaken(const QString& name) const {
     const UserFolder::Contents list = folder.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
     switch (list.status) {
     case UserFolder::Contents::Status::Missing:
@@ -24,7 +24,7 @@ bool Enigma::nameNotTaken(const QString& name) const {
     return false;
 }
 
-std::optional<QStringList> Enigma::getUserNames(const QString& status) {
+std::optional<QStringList> ProfileStore::getUserNames(const QString& status) {
     files.clear();
     const UserFolder::Contents list = folder.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
     if (list.status != UserFolder::Contents::Status::Read)
@@ -37,14 +37,14 @@ std::optional<QStringList> Enigma::getUserNames(const QString& status) {
     return names;
 }
 
-bool Enigma::addNameToAllNam(const QString& name, const QString& file, const QString& status) {
+bool ProfileStore::addNameToAllNam(const QString& name, const QString& file, const QString& status) {
     if (!UserList::canHold(name, file, status))
         return false;
     const std::unique_ptr<QLockFile> lock = folder.lock();
     return lock && addLine(name, file, status);
 }
 
-bool Enigma::addLine(const QString& name, const QString& file, const QString& status) {
+bool ProfileStore::addLine(const QString& name, const QString& file, const QString& status) {
     const UserFolder::Contents old = folder.read(UserFolder::LIST_RESOURCE, UserList::MAX_FILE_SIZE);
     if (old.status == UserFolder::Contents::Status::Failed) {
         folder.setFailure(QStringLiteral("the user list could not be read"));
@@ -56,7 +56,7 @@ bool Enigma::addLine(const QString& name, const QString& file, const QString& st
     return text.size() <= UserList::MAX_FILE_SIZE && folder.replace(UserFolder::LIST_RESOURCE, text);
 }
 
-bool Enigma::removeUser(const QString& name, const QString& file) {
+bool ProfileStore::removeUser(const QString& name, const QString& file) {
     if (!UserFolder::profileNumber(file))
         return false;
     const std::unique_ptr<QLockFile> lock = folder.lock();
@@ -72,11 +72,11 @@ bool Enigma::removeUser(const QString& name, const QString& file) {
     return folder.remove(file) && listed;
 }
 
-std::optional<QString> Enigma::genUserFile(const QString& name) {
+std::optional<QString> ProfileStore::genUserFile(const QString& name) {
     return allocate(name, QByteArray());
 }
 
-std::optional<QString> Enigma::genUserFile(const QString& name, const QString& password) {
+std::optional<QString> ProfileStore::genUserFile(const QString& name, const QString& password) {
     // The slow hash is made before the folder is locked, so other copies of the program do not wait for it.
     const std::optional<QByteArray> form = PasswordForm::make(password, cost);
     if (!form)
@@ -84,7 +84,7 @@ std::optional<QString> Enigma::genUserFile(const QString& name, const QString& p
     return allocate(name, *form);
 }
 
-std::optional<QString> Enigma::allocate(const QString& name, const QByteArray& passwordForm) {
+std::optional<QString> ProfileStore::allocate(const QString& name, const QByteArray& passwordForm) {
     const std::unique_ptr<QLockFile> lock = folder.lock();
     if (!lock)
         return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<QString> Enigma::allocate(const QString& name, const QByteArray& p
     return writeNew(*file, name, passwordForm) ? file : std::nullopt;
 }
 
-std::optional<QString> Enigma::freeProfileFile(const QStringList& alsoTaken) const {
+std::optional<QString> ProfileStore::freeProfileFile(const QStringList& alsoTaken) const {
     for (int number = 0; number < UserFolder::MAX_PROFILES; ++number) {
         const QString file = UserFolder::profileResource(number);
         if (!folder.exists(file) && !alsoTaken.contains(file))
@@ -103,7 +103,7 @@ std::optional<QString> Enigma::freeProfileFile(const QStringList& alsoTaken) con
     return std::nullopt;
 }
 
-bool Enigma::holdNew(const QString& name, const QString& password) {
+bool ProfileStore::holdNew(const QString& name, const QString& password) {
     std::optional<QByteArray> form = PasswordForm::make(password, cost);
     if (!form)
         return false;
@@ -113,7 +113,7 @@ bool Enigma::holdNew(const QString& name, const QString& password) {
     return true;
 }
 
-std::optional<QString> Enigma::registerHeld(const QString& name, const QString& preferredFile) {
+std::optional<QString> ProfileStore::registerHeld(const QString& name, const QString& preferredFile) {
     if (!held || !UserList::canHold(name, preferredFile, QStringLiteral("r")))
         return std::nullopt;
     const std::unique_ptr<QLockFile> lock = folder.lock();
@@ -131,16 +131,16 @@ std::optional<QString> Enigma::registerHeld(const QString& name, const QString& 
     return file;
 }
 
-bool Enigma::createUserFile(const QString& file, const QString& name) {
+bool ProfileStore::createUserFile(const QString& file, const QString& name) {
     return writeNew(file, name, QByteArray());
 }
 
-bool Enigma::createUserFile(const QString& file, const QString& name, const QString& password) {
+bool ProfileStore::createUserFile(const QString& file, const QString& name, const QString& password) {
     const std::optional<QByteArray> form = PasswordForm::make(password, cost);
     return form && writeNew(file, name, *form);
 }
 
-bool Enigma::writeNew(const QString& file, const QString& name, const QByteArray& passwordForm) {
+bool ProfileStore::writeNew(const QString& file, const QString& name, const QByteArray& passwordForm) {
     const std::optional<int> number = UserFolder::profileNumber(file);
     if (!number)
         return false;
@@ -150,7 +150,7 @@ bool Enigma::writeNew(const QString& file, const QString& name, const QByteArray
     return bytes && folder.replace(UserFolder::profileResource(*number), *bytes);
 }
 
-bool Enigma::readReg(const QString& file) {
+bool ProfileStore::readReg(const QString& file) {
     const std::optional<int> number = UserFolder::profileNumber(file);
     if (!number)
         return false;
@@ -166,11 +166,11 @@ bool Enigma::readReg(const QString& file) {
     return true;
 }
 
-bool Enigma::writeReg(const QString& file) const {
+bool ProfileStore::writeReg(const QString& file) const {
     return held && writeProfile(file, profile);
 }
 
-bool Enigma::writeProfile(const QString& file, const Profile& candidate) const {
+bool ProfileStore::writeProfile(const QString& file, const Profile& candidate) const {
     const std::optional<int> number = UserFolder::profileNumber(file);
     if (!number)
         return false;
@@ -178,11 +178,11 @@ bool Enigma::writeProfile(const QString& file, const Profile& candidate) const {
     return bytes && folder.replace(UserFolder::profileResource(*number), *bytes);
 }
 
-bool Enigma::passwordMatches(const QString& text) const {
+bool ProfileStore::passwordMatches(const QString& text) const {
     return PasswordForm::matches(profile.zpass, text);
 }
 
-bool Enigma::setCachedPwd(const QString& password) {
+bool ProfileStore::setCachedPwd(const QString& password) {
     std::optional<QByteArray> form = PasswordForm::make(password, cost);
     if (!form)
         return false;
@@ -190,7 +190,7 @@ bool Enigma::setCachedPwd(const QString& password) {
     return true;
 }
 
-void Enigma::setCachedNScores(int count) {
+void ProfileStore::setCachedNScores(int count) {
     const auto size = static_cast<size_t>(std::clamp(count, 0, Profile::MAX_RECORDS));
     profile.zscoreNum.resize(size, 0);
     profile.zkeyMask.resize(size, 0);
@@ -199,7 +199,7 @@ void Enigma::setCachedNScores(int count) {
     profile.zbadEver.resize(size, 0);
 }
 
-bool Enigma::updatePwd(const QString& file, const QString& password) {
+bool ProfileStore::updatePwd(const QString& file, const QString& password) {
     const std::optional<QByteArray> form = PasswordForm::make(password, cost);
     if (!form)
         return false;
@@ -208,7 +208,7 @@ bool Enigma::updatePwd(const QString& file, const QString& password) {
     return commit(file, std::move(changed));
 }
 
-bool Enigma::updateEmail(const QString& file, const QString& email, const QString& domain,
+bool ProfileStore::updateEmail(const QString& file, const QString& email, const QString& domain,
                          const QString& instructorEmail, const QString& server) {
     Profile changed = profile;
     changed.zemail = email;
@@ -218,14 +218,14 @@ bool Enigma::updateEmail(const QString& file, const QString& email, const QStrin
     return commit(file, std::move(changed));
 }
 
-bool Enigma::updatePrefs(const QString& file, std::span<const int32_t> values) {
+bool ProfileStore::updatePrefs(const QString& file, std::span<const int32_t> values) {
     Profile changed = profile;
     changed.zprefVal.assign(values.begin(), values.end());
     changed.padPrefs();
     return commit(file, std::move(changed));
 }
 
-bool Enigma::updateLogScores(const QString& file, qint64 loggedMs, std::span<const int16_t> ids,
+bool ProfileStore::updateLogScores(const QString& file, qint64 loggedMs, std::span<const int16_t> ids,
                              std::span<const int16_t> masks, std::span<const int32_t> passes,
                              std::span<const int32_t> right, std::span<const int32_t> wrong) {
     const size_t count = ids.size();
@@ -241,7 +241,7 @@ bool Enigma::updateLogScores(const QString& file, qint64 loggedMs, std::span<con
     return commit(file, std::move(changed));
 }
 
-bool Enigma::commit(const QString& file, Profile changed) {
+bool ProfileStore::commit(const QString& file, Profile changed) {
     if (!held || !writeProfile(file, changed))
         return false;
     profile = std::move(changed);

@@ -20,7 +20,7 @@
 /// The store never leaves a file half written and never takes a profile half read: a profile is read
 /// aside and replaces the held one only when the whole file read cleanly, and every file is replaced
 /// whole. Operations that can fail say so by their result; none throws.
-class Enigma {
+class ProfileStore {
 public:
     /// Indices into the preference values.
     static constexpr int PREF_SAVE_WINDOW = 0; // 1 = remember window places between runs
@@ -51,7 +51,7 @@ public:
 
     /// A store on the folder `fileBase` resolves "users/..." in, with the clock new profiles are dated by
     /// (the system's when empty) and the cost of new password forms.
-    explicit Enigma(UserFolder::FileBase fileBase, Now now = {}, PasswordCost cost = PasswordCost::Interactive);
+    explicit ProfileStore(UserFolder::FileBase fileBase, Now now = {}, PasswordCost cost = PasswordCost::Interactive);
 
     /// True when no line of the user list has `name` (letter case ignored); false also when the list
     /// cannot be read.
