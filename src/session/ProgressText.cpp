@@ -1,7 +1,7 @@
 #include "session/ProgressText.h"
 
 #include "catalogue/QuizCatalogue.h"
-#include "session/TestBlob.h"
+#include "session/QuizTally.h"
 #include "store/ProfileStore.h"
 #include "store/Profile.h"
 
@@ -58,8 +58,8 @@ void ProgressText::testSpew(QString& buffer, const QString& quizName, int timesP
     buffer += QStringLiteral("      in the ") + keyText + QStringLiteral(")\n\n");
 }
 
-void ProgressText::mergeInto(std::vector<Total>& totals, const std::vector<TestBlob>& records) {
-    for (const TestBlob& record : records) {
+void ProgressText::mergeInto(std::vector<Total>& totals, const std::vector<QuizTally>& records) {
+    for (const QuizTally& record : records) {
         for (Total& total : totals) {
             if (total.id != record.getID())
                 continue;
@@ -105,7 +105,7 @@ QString ProgressText::getProgressText(const Input& input) {
 
     bool anyPass = false;
     const QuizCatalogue::Mode* namedMode = nullptr;
-    for (const TestBlob& record : input.period) {
+    for (const QuizTally& record : input.period) {
         const QuizCatalogue::Mode* mode = QuizCatalogue::modeOfQuiz(record.getID());
         if (record.getTimesPassed() < 1 || !mode)
             continue;

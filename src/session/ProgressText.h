@@ -8,7 +8,7 @@
 #include <vector>
 
 class ProfileStore;
-class TestBlob;
+class QuizTally;
 
 /// Builds the progress report that is shown, printed and mailed. Pure text work: the session gathers the
 /// student's stored totals and its tallies of this log-on period, this class writes them out.
@@ -32,7 +32,7 @@ public:
         qint64 storedLogMs = 0;
         std::vector<Total> stored; ///< the lifetime totals in stored order
         /// This session's tallies, in the catalogue's order of quizzes.
-        std::vector<TestBlob> period;
+        std::vector<QuizTally> period;
     };
 
     static QString getProgressText(const Input& input);
@@ -46,7 +46,7 @@ public:
 
     /// Adds a mode's records into the totals: the key masks ORed, the counts added, each into the first total
     /// with the same identifier. A record whose identifier has no total is dropped.
-    static void mergeInto(std::vector<Total>& totals, const std::vector<TestBlob>& records);
+    static void mergeInto(std::vector<Total>& totals, const std::vector<QuizTally>& records);
 
     /// The profile's lifetime totals, and the same written back into the profile (its arrays resized to fit).
     static std::vector<Total> totalsOf(const ProfileStore& en);

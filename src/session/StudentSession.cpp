@@ -17,9 +17,9 @@ void StudentSession::startTallies() {
         sessionTallies.emplace_back(static_cast<int16_t>(quiz), int16_t{0}, 0, 0, 0);
 }
 
-const TestBlob& StudentSession::tallyOf(int quiz) const {
+const QuizTally& StudentSession::tallyOf(int quiz) const {
     const auto found = std::find_if(sessionTallies.begin(), sessionTallies.end(),
-                                    [quiz](const TestBlob& tally) { return tally.getID() == quiz; });
+                                    [quiz](const QuizTally& tally) { return tally.getID() == quiz; });
     return found != sessionTallies.end() ? *found : sessionTallies.front();
 }
 
@@ -67,13 +67,13 @@ std::pair<QStringList, QString> StudentSession::leaveStudent() {
 
 bool StudentSession::recordPass(int quiz, const KeySignature& key, int right, int wrong) {
     const auto tally = std::find_if(sessionTallies.begin(), sessionTallies.end(),
-                                    [quiz](const TestBlob& record) { return record.getID() == quiz; });
+                                    [quiz](const QuizTally& record) { return record.getID() == quiz; });
     if (tally == sessionTallies.end())
         return true;
     tally->bumpUpProg(key, right, wrong);
     if (!isLoggedOn())
         return true;
-    TestBlob pass(static_cast<int16_t>(quiz), 0, 0, 0, 0);
+    QuizTally pass(static_cast<int16_t>(quiz), 0, 0, 0, 0);
     pass.bumpUpProg(key, right, wrong);
     std::vector<ProgressText::Total> totals = ProgressText::totalsOf(en);
     ProgressText::mergeInto(totals, {pass});

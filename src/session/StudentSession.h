@@ -2,7 +2,7 @@
 #pragma once
 
 #include "session/ProgressText.h"
-#include "session/TestBlob.h"
+#include "session/QuizTally.h"
 #include "session/UnsavedStudents.h"
 #include "store/ProfileStore.h"
 
@@ -59,8 +59,8 @@ public:
     bool save();
 
     /// This session's passes, one tally per quiz of the catalogue in its order.
-    const std::vector<TestBlob>& tallies() const { return sessionTallies; }
-    const TestBlob& tallyOf(int quiz) const;
+    const std::vector<QuizTally>& tallies() const { return sessionTallies; }
+    const QuizTally& tallyOf(int quiz) const;
 
     /// The logged-on student's progress report at `moment`; "" while nobody is logged on.
     QString progressText(const QDateTime& moment) const;
@@ -95,5 +95,5 @@ private:
     /// The profile's log and totals as they were at log-on: the report's "before this session".
     qint64 logAtLogOn = 0;
     std::vector<ProgressText::Total> totalsAtLogOn;
-    std::vector<TestBlob> sessionTallies;
+    std::vector<QuizTally> sessionTallies;
 };

@@ -253,7 +253,7 @@ TEST_F(GuessFretModeTest, CompletedRunRecordsOnePassInTestModeAndShowsItsCountsI
     EXPECT_TRUE(ending[1].startsWith(QLatin1String("stop S1"))) << ending[1].toStdString();
     EXPECT_EQ(ending.mid(2, 2), (QStringList{QStringLiteral("pause 500"), QStringLiteral("play victory")}));
 
-    const TestBlob& record = rig.tallyOf(quiz, 1);
+    const QuizTally& record = rig.tallyOf(quiz, 1);
     EXPECT_EQ(record.getTimesPassed(), 1);
     EXPECT_EQ(record.getGoodEver(), 6);
     EXPECT_EQ(record.getBadEver(), 1);

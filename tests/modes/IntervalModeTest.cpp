@@ -379,7 +379,7 @@ TEST_F(IntervalModeTest, WholeRunRecordsOnePassInItsQuizWithTheKey) {
     EXPECT_EQ(rig.log.filter(QStringLiteral("play victory")).size(), 1);
     for (int quiz = 0; quiz < IntervalQuizzes::NUM_QUIZZES; ++quiz) {
         SCOPED_TRACE(quiz);
-        const TestBlob& record = rig.tallyOf(*mode, quiz);
+        const QuizTally& record = rig.tallyOf(*mode, quiz);
         EXPECT_EQ(record.getID(), 700 + quiz);
         EXPECT_EQ(record.getTimesPassed(), quiz == 3 ? 1 : 0);
         EXPECT_EQ(record.getGoodEver(), quiz == 3 ? 20 : 0);

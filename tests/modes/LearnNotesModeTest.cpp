@@ -172,7 +172,7 @@ TEST_F(LearnNotesModeTest, AllStringsQuizRecordsRunsInItsPositionsRecord) {
     answerWrong();
     next();
     completeRun();
-    const TestBlob& record = rig.tallyOf(mode, 2);
+    const QuizTally& record = rig.tallyOf(mode, 2);
     EXPECT_EQ(record.getID(), 102);
     EXPECT_EQ(record.getTimesPassed(), 1);
     EXPECT_EQ(record.getGoodEver(), 20);

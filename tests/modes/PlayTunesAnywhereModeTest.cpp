@@ -116,7 +116,7 @@ TEST_F(PlayTunesAnywhereModeTest, ARunPlaysTheRowInEachWindowAndRecordsAPass) {
                               }),
                tail.end());
     EXPECT_EQ(tail.mid(0, 5), lines({"play S553", "pause 500", "stop S553", "pause 250", "play victory"}));
-    const TestBlob& record = rig.tallyOf(mode, 0);
+    const QuizTally& record = rig.tallyOf(mode, 0);
     EXPECT_EQ(record.getID(), 900);
     EXPECT_EQ(record.getTimesPassed(), 1);
     EXPECT_EQ(record.getGoodEver(), 12);
@@ -188,7 +188,7 @@ TEST_F(PlayTunesAnywhereModeTest, AWrongPressShowsItselfThenTheRightPlaceAndStil
 TEST_F(PlayTunesAnywhereModeTest, ARunOfWrongPressesStillCompletesAndRecordsItsCounts) {
     for (int press = 0; press < 12; ++press)
         pressWrong();
-    const TestBlob& record = rig.tallyOf(mode, 0);
+    const QuizTally& record = rig.tallyOf(mode, 0);
     EXPECT_EQ(record.getTimesPassed(), 1);
     EXPECT_EQ(record.getGoodEver(), 0);
     EXPECT_EQ(record.getBadEver(), 12);
@@ -276,7 +276,7 @@ TEST_F(PlayTunesAnywhereModeTest, EveryRunCountsFromZeroWhateverEndedTheOneBefor
     for (int press = 0; press < 11; ++press)
         pressRight();
     pressWrong();
-    const TestBlob& record = rig.tallyOf(mode, 0);
+    const QuizTally& record = rig.tallyOf(mode, 0);
     EXPECT_EQ(record.getTimesPassed(), 1);
     EXPECT_EQ(record.getGoodEver(), 11);
     EXPECT_EQ(record.getBadEver(), 1);

@@ -142,7 +142,7 @@ struct QuizRig {
     }
 
     /// This session's tally of the quiz at `index` in the list of `mode`.
-    const TestBlob& tallyOf(const Mode& mode, int index) const {
+    const QuizTally& tallyOf(const Mode& mode, int index) const {
         return control.session().tallyOf(mode.quizNumber(index));
     }
 

@@ -2,7 +2,7 @@
 #include "session/ProgressText.h"
 
 #include "catalogue/QuizCatalogue.h"
-#include "session/TestBlob.h"
+#include "session/QuizTally.h"
 #include "store/ProfileStore.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +39,14 @@ ProgressText::Input aliceOnSunday() {
 } // namespace
 
 TEST(ProgressTextTest, ReportOfTwoModesWithPassesAndOneWithoutMatchesTheGoldenText) {
-    const std::vector<TestBlob> learnNotes{
+    const std::vector<QuizTally> learnNotes{
         {100, 0, 0, 3, 1}, {101, 0, 0, 0, 0}, {102, KEY_C | KEY_G, 2, 40, 2}, {103, 0, 0, 0, 0}};
-    const std::vector<TestBlob> learnHarmonics{
+    const std::vector<QuizTally> learnHarmonics{
         {200, 0, 0, 5, 5}, {201, 0, 0, 0, 0}, {202, 0, 0, 0, 0}, {203, 0, 0, 0, 0}};
-    const std::vector<TestBlob> relativePitch{{400, 0, 0, 0, 0}, {401, 0, 0, 0, 0}, {402, 0, 0, 0, 0},
+    const std::vector<QuizTally> relativePitch{{400, 0, 0, 0, 0}, {401, 0, 0, 0, 0}, {402, 0, 0, 0, 0},
                                               {403, 0, 0, 0, 0}, {404, 0, 0, 0, 0}, {405, KEY_CB, 1, 6, 1}};
     ProgressText::Input input = aliceOnSunday();
-    for (const std::vector<TestBlob>* mode : {&learnNotes, &learnHarmonics, &relativePitch})
+    for (const std::vector<QuizTally>* mode : {&learnNotes, &learnHarmonics, &relativePitch})
         input.period.insert(input.period.end(), mode->begin(), mode->end());
 
     const QString expected = QStringLiteral("\nS t r u m v a l e n   G u i t a r   P r o g r e s s   R e p o r t :\n\n"

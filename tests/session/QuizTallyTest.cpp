@@ -1,11 +1,11 @@
 // A quiz record counts passes, answers and the keys it was passed in.
-#include "session/TestBlob.h"
+#include "session/QuizTally.h"
 #include "theory/KeySignature.h"
 #include "theory/Note.h"
 
 #include <gtest/gtest.h>
 
-TEST(TestBlobTest, EachPassSetsItsKeyBitAndAddsTheAnswers) {
+TEST(QuizTallyTest, EachPassSetsItsKeyBitAndAddsTheAnswers) {
     struct Case {
         int keyNote;
         int16_t mask;
@@ -13,7 +13,7 @@ TEST(TestBlobTest, EachPassSetsItsKeyBitAndAddsTheAnswers) {
     const Case cases[] = {{Note::C, 128}, {Note::Cs, 16384}, {Note::Cf, 1}, {Note::D, 512}, {Note::F, 64}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyNote);
-        TestBlob blob(101, 0, 0, 0, 0);
+        QuizTally blob(101, 0, 0, 0, 0);
         blob.bumpUpProg(KeySignature(Note(c.keyNote)), 12, 3);
         EXPECT_EQ(blob.getKeyMask(), c.mask);
         EXPECT_EQ(blob.getTimesPassed(), 1);
@@ -22,8 +22,8 @@ TEST(TestBlobTest, EachPassSetsItsKeyBitAndAddsTheAnswers) {
     }
 }
 
-TEST(TestBlobTest, PassesAccumulate) {
-    TestBlob blob(405, 0, 0, 0, 0);
+TEST(QuizTallyTest, PassesAccumulate) {
+    QuizTally blob(405, 0, 0, 0, 0);
     blob.bumpUpProg(KeySignature(Note(Note::C)), 10, 0);
     blob.bumpUpProg(KeySignature(Note(Note::Cs)), 8, 4);
     blob.bumpUpProg(KeySignature(Note(Note::C)), 9, 1);

@@ -7,9 +7,9 @@ class KeySignature;
 
 /// How often one quiz was passed, with how many right and wrong answers, and in which keys (bit k + 7 for
 /// a key signature of k accidentals, k from -7 to +7).
-class TestBlob {
+class QuizTally {
 public:
-    TestBlob(int16_t id, int16_t keyMask, int timesPassed, int goodEver, int badEver);
+    QuizTally(int16_t id, int16_t keyMask, int timesPassed, int goodEver, int badEver);
 
     /// Records one pass in `key` with `good` right and `bad` wrong answers.
     void bumpUpProg(const KeySignature& key, int good, int bad);
