@@ -5,7 +5,7 @@
 // Uses the program's photographs from STRUMVALEN_CODEBASE, or else from the build's program folder.
 #include "MarkerFollower.h"
 #include "global/AppClass.h"
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "theory/Scale.h"
 
@@ -24,8 +24,8 @@ struct Board {
                                                  Scale(Note(Note::C), Scale::MAJOR), VirtualGuitar::RIGHT_HANDED,
                                                  QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
                                                  SoundMode::OFF, [this](VirtualGuitar& g, int w, int h, Hand hand) {
-                                                     auto made = KX2DDrawingImp::factory({})(g, w, h, hand);
-                                                     drawing = static_cast<KX2DDrawingImp*>(made.get());
+                                                     auto made = FretboardPainter::factory({})(g, w, h, hand);
+                                                     drawing = static_cast<FretboardPainter*>(made.get());
                                                      return made;
                                                  });
     }
@@ -44,7 +44,7 @@ struct Board {
     }
 
     MarkerFollower listener;
-    KX2DDrawingImp* drawing = nullptr;
+    FretboardPainter* drawing = nullptr;
     std::unique_ptr<VirtualGuitar> guitar;
 };
 

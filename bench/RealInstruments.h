@@ -4,7 +4,7 @@
 #include "QuietController.h"
 #include "app/ProgramParts.h"
 #include "app/StrumvalenMain.h"
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/SheetMusic.h"
 #include "theory/Clef.h"
@@ -21,13 +21,13 @@ struct RealInstruments {
     QuietController listener;
     StrumvalenMain control{std::make_unique<ProgramParts>()};
     /// The fretboard's drawing, to check that its photograph loaded.
-    KX2DDrawingImp* drawing = nullptr;
+    FretboardPainter* drawing = nullptr;
     std::unique_ptr<VirtualGuitar> guitar = std::make_unique<VirtualGuitar>(
         listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
         VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF,
         [this](VirtualGuitar& g, int w, int h, Hand hand) {
-            auto made = KX2DDrawingImp::factory({})(g, w, h, hand);
-            drawing = static_cast<KX2DDrawingImp*>(made.get());
+            auto made = FretboardPainter::factory({})(g, w, h, hand);
+            drawing = static_cast<FretboardPainter*>(made.get());
             return made;
         });
     std::unique_ptr<SheetMusic> sheet = std::make_unique<SheetMusic>(

@@ -4,7 +4,7 @@
 #include "global/QuitKeyWatch.h"
 #include "global/sound/PointerWatch.h"
 #include "global/sound/SoundEngine.h"
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/SheetMusic.h"
 #include "modes/Mode.h"
@@ -39,7 +39,7 @@ std::unique_ptr<ControlledFretboard> ProgramParts::makeFretboard(StrumvalenMain&
     const Scale cMajor(Note(Note::C), Scale::MAJOR);
     auto fretboard = std::make_unique<VirtualGuitar>(control, width, height, 6, 19, 0, cMajor, handed,
                                                      QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
-                                                     SoundMode::ON, KX2DDrawingImp::factory(control.fileCommands()));
+                                                     SoundMode::ON, FretboardPainter::factory(control.fileCommands()));
     guitar = fretboard.get();
     guitar->prefetchSamples();
     return fretboard;

@@ -1,9 +1,9 @@
-// The note markers of KX2DDrawingImp: placed notes, mouse markers, bars, fret-window pointers and the click
+// The note markers of FretboardPainter: placed notes, mouse markers, bars, fret-window pointers and the click
 // prompt. Everything drawn here stays inside the rectangle its erasing repaints, so nothing leaves a trail.
 #include "global/AppClass.h"
 #include "instruments/common/GuitarNoteOcc.h"
 #include "instruments/fretboard/GuitarCanvas.h"
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -26,16 +26,16 @@ void useFill(QPainter& g, const QColor& color) {
 
 // ---- Marker shapes, around a spot's centre ----
 
-void KX2DDrawingImp::fillOval(QPainter& g, const QPoint& c) const {
+void FretboardPainter::fillOval(QPainter& g, const QPoint& c) const {
     g.drawEllipse(c.x() + regOffX, c.y() + regOffY, regWidth - FAT_FILL, regHeight - FAT_FILL);
 }
 
-void KX2DDrawingImp::drawRing(QPainter& g, const QPoint& c) const {
+void FretboardPainter::drawRing(QPainter& g, const QPoint& c) const {
     for (int j = 0; j < regHeight / 3; ++j)
         g.drawEllipse(c.x() + regOffX + j, c.y() + regOffY + j, regWidth - 2 * j - 1, regHeight - 2 * j - 1);
 }
 
-void KX2DDrawingImp::drawMuted(QPainter& g, const QPoint& c) const {
+void FretboardPainter::drawMuted(QPainter& g, const QPoint& c) const {
     // A thick stroke from the marker box's top-left to its bottom-right corner.
     const int x1 = c.x() + regOffX, y1 = c.y() + regOffY;
     const int x2 = c.x() - regOffX, y2 = c.y() - regOffY;
@@ -46,7 +46,7 @@ void KX2DDrawingImp::drawMuted(QPainter& g, const QPoint& c) const {
     }
 }
 
-void KX2DDrawingImp::drawNoteShape(QPainter& g, const QPoint& c, const GuitarNoteOcc& gno, const QColor& color) const {
+void FretboardPainter::drawNoteShape(QPainter& g, const QPoint& c, const GuitarNoteOcc& gno, const QColor& color) const {
     // An open string is a ring at the nut; a fretted note a filled oval.
     if (static_cast<int>(gno.getFret()) == 0) {
         usePen(g, color);
@@ -59,7 +59,7 @@ void KX2DDrawingImp::drawNoteShape(QPainter& g, const QPoint& c, const GuitarNot
 
 // ---- Placed notes and the mouse marker ----
 
-void KX2DDrawingImp::draw(const GuitarNoteOcc& gno) {
+void FretboardPainter::draw(const GuitarNoteOcc& gno) {
     if (!doneLoading)
         return;
     const QColor custom = gno.getCustomColor();
@@ -87,7 +87,7 @@ void KX2DDrawingImp::draw(const GuitarNoteOcc& gno) {
     touched(markerBox(*spot));
 }
 
-void KX2DDrawingImp::drawMouse(const GuitarNoteOcc& gno) {
+void FretboardPainter::drawMouse(const GuitarNoteOcc& gno) {
     if (!doneLoading)
         return;
     const QColor& color = AppClass::MOUSE_FRET;
@@ -120,7 +120,7 @@ void KX2DDrawingImp::drawMouse(const GuitarNoteOcc& gno) {
     touched(markerBox(*spot));
 }
 
-void KX2DDrawingImp::erase(const GuitarNoteOcc& gno) {
+void FretboardPainter::erase(const GuitarNoteOcc& gno) {
     if (!doneLoading)
         return;
     if (gno.getType() == NoteOcc::HARMONIC) {
@@ -131,13 +131,13 @@ void KX2DDrawingImp::erase(const GuitarNoteOcc& gno) {
     }
 }
 
-void KX2DDrawingImp::eraseMouse(const GuitarNoteOcc& gno) {
+void FretboardPainter::eraseMouse(const GuitarNoteOcc& gno) {
     erase(gno);
 }
 
 // ---- Bars ----
 
-void KX2DDrawingImp::drawBetween(const GuitarNoteOcc& from, const GuitarNoteOcc& to, const QColor&) {
+void FretboardPainter::drawBetween(const GuitarNoteOcc& from, const GuitarNoteOcc& to, const QColor&) {
     // The bar always takes the colour its first end was connected with.
     const QColor color = from.getConnectColor();
     if (!doneLoading || !color.isValid())
@@ -153,7 +153,7 @@ void KX2DDrawingImp::drawBetween(const GuitarNoteOcc& from, const GuitarNoteOcc&
     touched(band.boundingRect());
 }
 
-void KX2DDrawingImp::eraseBetween(const GuitarNoteOcc& from, const GuitarNoteOcc& to) {
+void FretboardPainter::eraseBetween(const GuitarNoteOcc& from, const GuitarNoteOcc& to) {
     if (!doneLoading || (from.getOtherGNO() == nullptr && !from.getConnectColor().isValid()))
         return;
     const SPoint* a = regularSpotOf(from);
@@ -168,12 +168,12 @@ void KX2DDrawingImp::eraseBetween(const GuitarNoteOcc& from, const GuitarNoteOcc
 
 // ---- Fret-window pointers: a small white arrow above the first string over each fret of the window ----
 
-QRect KX2DDrawingImp::pointerBox(int fret) const {
+QRect FretboardPainter::pointerBox(int fret) const {
     const SPoint& spot = regSpots[0][static_cast<std::size_t>(fret)];
     return {spot.x() + regOffX / 2 - 2, spot.y() + 3 * regOffY - 7, 5, 8};
 }
 
-void KX2DDrawingImp::drawPointer(QPainter& g, int fret) const {
+void FretboardPainter::drawPointer(QPainter& g, int fret) const {
     const SPoint& spot = regSpots[0][static_cast<std::size_t>(fret)];
     const int x = spot.x() + regOffX / 2; // integer halves truncate toward zero: -8 / 2 = -4
     const int y = spot.y() + 3 * regOffY;
@@ -182,7 +182,7 @@ void KX2DDrawingImp::drawPointer(QPainter& g, int fret) const {
     g.drawLine(x - 2, y - 2, x + 2, y - 2);
 }
 
-void KX2DDrawingImp::drawRange(int lowFret, int highFret) {
+void FretboardPainter::drawRange(int lowFret, int highFret) {
     if (!doneLoading)
         return;
     eraseDisplayedRange();
@@ -191,7 +191,7 @@ void KX2DDrawingImp::drawRange(int lowFret, int highFret) {
     updateRange();
 }
 
-void KX2DDrawingImp::updateRange() {
+void FretboardPainter::updateRange() {
     if (!doneLoading)
         return;
     const int low = std::max(currentPos, 0);
@@ -206,7 +206,7 @@ void KX2DDrawingImp::updateRange() {
     }
 }
 
-void KX2DDrawingImp::eraseDisplayedRange() {
+void FretboardPainter::eraseDisplayedRange() {
     if (!doneLoading)
         return;
     const int low = std::max(currentPos, 0);
@@ -219,7 +219,7 @@ void KX2DDrawingImp::eraseDisplayedRange() {
 
 // ---- Click prompt ----
 
-QRect KX2DDrawingImp::needClickBox() {
+QRect FretboardPainter::needClickBox() {
     if (!gotFMonce) {
         const QFontMetrics metrics(fNeedClick);
         needClickLen = metrics.horizontalAdvance(needClick);
@@ -232,7 +232,7 @@ QRect KX2DDrawingImp::needClickBox() {
             needClickAscent + needClickDescent + 2};
 }
 
-void KX2DDrawingImp::drawNeedClick(bool show) {
+void FretboardPainter::drawNeedClick(bool show) {
     const QRect box = needClickBox();
     if (!show) {
         // The photograph behind the prompt is not exactly PURPLE_BACK (a JPEG cannot hold it), so the prompt is

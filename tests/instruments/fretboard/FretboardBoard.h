@@ -3,7 +3,7 @@
 
 #include "instruments/common/NoteZoneListener.h"
 #include "instruments/fretboard/GuitarCanvas.h"
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "support/Locator.h"
 #include "support/ProgramFolder.h"
@@ -80,13 +80,13 @@ public:
             }
         }
         listener = std::move(reports);
-        const auto makeDrawing = KX2DDrawingImp::factory([this](const QString& command) { commands << command; });
+        const auto makeDrawing = FretboardPainter::factory([this](const QString& command) { commands << command; });
         guitar = std::make_unique<VirtualGuitar>(*listener, width, width * 23 / 100, 6, 19,
                                                  VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
                                                  hand, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
                                                  SoundMode::OFF, [&](VirtualGuitar& g, int w, int h, Hand handed) {
                                                      auto made = makeDrawing(g, w, h, handed);
-                                                     drawing = static_cast<KX2DDrawingImp*>(made.get());
+                                                     drawing = static_cast<FretboardPainter*>(made.get());
                                                      return made;
                                                  });
     }
@@ -97,7 +97,7 @@ public:
     ProgramFolder folder;
     std::unique_ptr<FretboardReports> listener;
     QStringList commands; // what the window sent the controller
-    KX2DDrawingImp* drawing = nullptr;
+    FretboardPainter* drawing = nullptr;
     std::unique_ptr<VirtualGuitar> guitar;
 };
 

@@ -75,7 +75,7 @@ TEST(FretboardDrawingTest, SpotsFollowSizeAndHandThroughEveryChange) {
         SCOPED_TRACE(step.command ? step.command : "as built");
         if (step.command)
             board.guitar->doAction(QString::fromLatin1(step.command));
-        const KX2DDrawingImp& drawing = *board.drawing;
+        const FretboardPainter& drawing = *board.drawing;
         EXPECT_EQ(drawing.getRegSpot(0, 0), step.stringZeroFret0);
         EXPECT_EQ(drawing.getRegSpot(0, 1), step.stringZeroFret1);
         EXPECT_EQ(drawing.getRegSpot(5, 19), step.string5Fret19);
@@ -91,7 +91,7 @@ TEST(FretboardDrawingTest, EveryPlaceIsFoundAtItsOwnCentre) {
     for (const auto& [width, hand] : {std::pair{1000, RIGHT}, {800, LEFT}, {600, RIGHT}, {600, LEFT}}) {
         SCOPED_TRACE(QStringLiteral("width %1 hand %2").arg(width).arg(static_cast<int>(hand)).toStdString());
         FretboardBoard board(width, hand);
-        KX2DDrawingImp& drawing = *board.drawing;
+        FretboardPainter& drawing = *board.drawing;
         StringFret found;
         for (int s = 0; s < 6; ++s) {
             for (int f = 0; f < 20; ++f) {
@@ -117,7 +117,7 @@ TEST(FretboardDrawingTest, EveryPlaceIsFoundAtItsOwnCentre) {
 
 TEST(FretboardDrawingTest, AClickExactlyBetweenTwoStringsGoesToTheLowerIndex) {
     FretboardBoard board;
-    KX2DDrawingImp& drawing = *board.drawing;
+    FretboardPainter& drawing = *board.drawing;
     // Points whose truncated feet lie exactly as far from both strings, found by scanning the large board.
     const struct {
         QPoint click;
@@ -126,7 +126,7 @@ TEST(FretboardDrawingTest, AClickExactlyBetweenTwoStringsGoesToTheLowerIndex) {
     for (const auto& tie : ties) {
         SCOPED_TRACE(where(tie.click).toStdString());
         const auto toString = [&](int s) {
-            return KX2DDrawingImp::line2PointDistance(drawing.getRegSpot(s, 0), drawing.getRegSpot(s, 19),
+            return FretboardPainter::line2PointDistance(drawing.getRegSpot(s, 0), drawing.getRegSpot(s, 19),
                                                       tie.click.x(), tie.click.y());
         };
         ASSERT_EQ(toString(tie.lower), toString(tie.lower + 1)) << "the premise: a tie";
@@ -139,10 +139,10 @@ TEST(FretboardDrawingTest, AClickExactlyBetweenTwoStringsGoesToTheLowerIndex) {
 TEST(FretboardDrawingTest, LineDistanceMeasuresToTheTruncatedFoot) {
     const QPoint a(0, 0), b(10, 5);
     // Exact foot (2, 1); a fractional foot (1.2, 0.6) truncates to (1, 0); (-1.2, -0.6) truncates toward zero.
-    EXPECT_DOUBLE_EQ(KX2DDrawingImp::line2PointDistance(a, b, 1, 3), std::sqrt(5.0));
-    EXPECT_DOUBLE_EQ(KX2DDrawingImp::line2PointDistance(a, b, 0, 3), std::sqrt(10.0));
-    EXPECT_DOUBLE_EQ(KX2DDrawingImp::line2PointDistance(a, b, 0, -3), std::sqrt(10.0));
-    EXPECT_DOUBLE_EQ(KX2DDrawingImp::distance(1, 2, 4, 6), 5.0);
+    EXPECT_DOUBLE_EQ(FretboardPainter::line2PointDistance(a, b, 1, 3), std::sqrt(5.0));
+    EXPECT_DOUBLE_EQ(FretboardPainter::line2PointDistance(a, b, 0, 3), std::sqrt(10.0));
+    EXPECT_DOUBLE_EQ(FretboardPainter::line2PointDistance(a, b, 0, -3), std::sqrt(10.0));
+    EXPECT_DOUBLE_EQ(FretboardPainter::distance(1, 2, 4, 6), 5.0);
 }
 
 struct MarkerCase {
@@ -228,7 +228,7 @@ TEST(FretboardDrawingTest, EachMarkerStaysInsideItsBoxAndErasesToThePhotograph) 
     };
     for (const int width : {1000, 800, 600}) {
         FretboardBoard board(width);
-        KX2DDrawingImp& drawing = *board.drawing;
+        FretboardPainter& drawing = *board.drawing;
         for (const MarkerCase& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1 at width %2").arg(QLatin1String(c.name)).arg(width).toStdString());
             GuitarNoteOcc gno(Note(Note::C, 4), 0, c.type, c.selected, c.string, c.fret);
@@ -263,7 +263,7 @@ TEST(FretboardDrawingTest, BarsJoinTwoPlacesInTheFirstOnesColourAndEraseCleanly)
     for (const int width : {1000, 600}) {
         SCOPED_TRACE(width);
         FretboardBoard board(width, LEFT);
-        KX2DDrawingImp& drawing = *board.drawing;
+        FretboardPainter& drawing = *board.drawing;
         GuitarNoteOcc top(Note(Note::G, 4), 0, NoteOcc::REGULAR, false, 0, 3);
         GuitarNoteOcc bottom(Note(Note::G, 2), 0, NoteOcc::REGULAR, false, 5, 3);
 
@@ -288,7 +288,7 @@ TEST(FretboardDrawingTest, OnlyTheLastFretWindowKeepsItsPointers) {
     for (const auto& [width, hand] : {std::pair{1000, RIGHT}, {800, LEFT}, {600, RIGHT}}) {
         SCOPED_TRACE(QStringLiteral("width %1 hand %2").arg(width).arg(static_cast<int>(hand)).toStdString());
         FretboardBoard board(width, hand);
-        KX2DDrawingImp& drawing = *board.drawing;
+        FretboardPainter& drawing = *board.drawing;
         drawing.drawRange(5, 7);
         drawing.drawRange(0, 2);
 
@@ -340,7 +340,7 @@ TEST(FretboardDrawingTest, ThePromptIsCentredAboveTheNeckAndHidingItRestoresTheP
 
 TEST(FretboardDrawingTest, AMissingPhotographShowsAPlainBoardNamingItAndErasingLeavesNoTrails) {
     FretboardBoard board(800, RIGHT, FretboardBoard::Photographs::Missing);
-    KX2DDrawingImp& drawing = *board.drawing;
+    FretboardPainter& drawing = *board.drawing;
     EXPECT_TRUE(drawing.getErrored());
     const QImage& buffer = board.buffer();
     EXPECT_EQ(buffer.pixelColor(0, 0), AppClass::PURPLE_BACK);
@@ -365,7 +365,7 @@ TEST(FretboardDrawingTest, AMissingPhotographShowsAPlainBoardNamingItAndErasingL
 }
 
 /// The places the marker shows for a regular note with every equivalent place lit.
-std::vector<QRect> regularMarkerBoxes(const KX2DDrawingImp& drawing, int an, int width) {
+std::vector<QRect> regularMarkerBoxes(const FretboardPainter& drawing, int an, int width) {
     std::vector<QRect> boxes;
     for (int s = 0; s < 6; ++s)
         if (OPEN_AN[s] <= an && an <= OPEN_AN[s] + 19)
@@ -377,7 +377,7 @@ TEST(FretboardDrawingTest, TheMouseMarkerFollowsTheMouseWithoutTrails) {
     for (const int width : {1000, 600}) {
         SCOPED_TRACE(width);
         FretboardBoard board(width, RIGHT, FretboardBoard::Photographs::Fixture, std::make_unique<FollowingReports>());
-        KX2DDrawingImp& drawing = *board.drawing;
+        FretboardPainter& drawing = *board.drawing;
         // Up the first string, down the sixth, then across the frets to the first string again.
         std::vector<std::pair<int, int>> path;
         for (int f = 0; f < 20; ++f)
@@ -403,7 +403,7 @@ TEST(FretboardDrawingTest, TheMouseMarkerFollowsTheMouseWithoutTrails) {
 
 TEST(FretboardDrawingTest, TheHarmonicMarkerFollowsTheMouseWithoutTrails) {
     FretboardBoard board(800, LEFT, FretboardBoard::Photographs::Fixture, std::make_unique<FollowingReports>());
-    KX2DDrawingImp& drawing = *board.drawing;
+    FretboardPainter& drawing = *board.drawing;
     board.guitar->doAction(QString(FretboardLabels::NATURAL_HARMONIC));
     for (const int s : {2, 4}) {
         for (int h = 0; h < 8; ++h) {

@@ -61,12 +61,12 @@ TEST(FretboardPreviewTest, EverythingTheDrawingShowsAtEachSizeAndHand) {
     ProgramFolder data; // the program's own photographs
     data.copyProgramData();
     FretboardReports listener;
-    KX2DDrawingImp* drawing = nullptr;
+    FretboardPainter* drawing = nullptr;
     VirtualGuitar guitar(listener, 1000, 230, 6, 19, VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR),
                          VirtualGuitar::RIGHT_HANDED, QStringLiteral("samples/Melkin"), QStringLiteral(".au"),
                          SoundMode::OFF, [&](VirtualGuitar& g, int w, int h, Hand handed) {
-                             auto made = KX2DDrawingImp::factory({})(g, w, h, handed);
-                             drawing = static_cast<KX2DDrawingImp*>(made.get());
+                             auto made = FretboardPainter::factory({})(g, w, h, handed);
+                             drawing = static_cast<FretboardPainter*>(made.get());
                              return made;
                          });
     showEverything(guitar);

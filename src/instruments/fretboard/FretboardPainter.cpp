@@ -1,4 +1,4 @@
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 
 #include "global/AppClass.h"
 #include "instruments/common/GuitarNoteOcc.h"
@@ -61,7 +61,7 @@ template <typename Distance> int nearestFirst(int count, Distance distanceTo) {
 
 } // namespace
 
-KX2DDrawingImp::KX2DDrawingImp(VirtualGuitar& model, int width, int height, Hand handedness,
+FretboardPainter::FretboardPainter(VirtualGuitar& model, int width, int height, Hand handedness,
                                GuitarFrame::FileCommand mainControl)
     : currentHand(handedness), regSpots(spotTable(FretboardSpots::REGULAR)),
       harmSpots(spotTable(FretboardSpots::HARMONIC)), owner(model), fNeedClick(serif(10, false)),
@@ -78,17 +78,17 @@ KX2DDrawingImp::KX2DDrawingImp(VirtualGuitar& model, int width, int height, Hand
     drawGuitar();
 }
 
-KX2DDrawingImp::~KX2DDrawingImp() = default;
+FretboardPainter::~FretboardPainter() = default;
 
-VirtualGuitar::DrawingFactory KX2DDrawingImp::factory(const GuitarFrame::FileCommand& mainControl) {
+VirtualGuitar::DrawingFactory FretboardPainter::factory(const GuitarFrame::FileCommand& mainControl) {
     return [mainControl](VirtualGuitar& guitar, int width, int height, Hand handed) -> std::unique_ptr<FrettedDrawing> {
-        return std::make_unique<KX2DDrawingImp>(guitar, width, height, handed, mainControl);
+        return std::make_unique<FretboardPainter>(guitar, width, height, handed, mainControl);
     };
 }
 
 // ---- Photograph ----
 
-void KX2DDrawingImp::setupImage(int width, Hand hand) {
+void FretboardPainter::setupImage(int width, Hand hand) {
     loadingImageFile =
         QStringLiteral("images/nz/KX5_%1%2.jpg").arg(width).arg(hand == RIGHT ? QLatin1Char('r') : QLatin1Char('l'));
     const bool seenBefore = doneImages.contains(loadingImageFile);
@@ -101,7 +101,7 @@ void KX2DDrawingImp::setupImage(int width, Hand hand) {
         imageLoaded();
 }
 
-void KX2DDrawingImp::imageLoaded() {
+void FretboardPainter::imageLoaded() {
     // Pictures are read whole at their first request: the photograph is complete, or it has failed for good.
     errored = img == nullptr || img->isNull();
     doneLoading = true;
@@ -109,7 +109,7 @@ void KX2DDrawingImp::imageLoaded() {
         doneImages.append(loadingImageFile);
 }
 
-const QImage& KX2DDrawingImp::picture() {
+const QImage& FretboardPainter::picture() {
     if (!errored && img)
         return *img;
     // A photograph that cannot be read is replaced by a plain board naming it, which erasing restores like the
@@ -127,7 +127,7 @@ const QImage& KX2DDrawingImp::picture() {
     return standIn;
 }
 
-void KX2DDrawingImp::drawGuitar() {
+void FretboardPainter::drawGuitar() {
     startedLoading = true;
     if (!doneLoading)
         return;
@@ -140,7 +140,7 @@ void KX2DDrawingImp::drawGuitar() {
     touched(buffer.rect());
 }
 
-void KX2DDrawingImp::repaintPicture(const QRect& area) {
+void FretboardPainter::repaintPicture(const QRect& area) {
     QImage& buffer = guitarCanvas->buffer();
     const QRect clip = area & buffer.rect();
     if (clip.isEmpty())
@@ -153,13 +153,13 @@ void KX2DDrawingImp::repaintPicture(const QRect& area) {
     touched(clip);
 }
 
-void KX2DDrawingImp::touched(const QRect& area) {
+void FretboardPainter::touched(const QRect& area) {
     guitarCanvas->update(area);
 }
 
 // ---- Geometry ----
 
-void KX2DDrawingImp::scaleSPoints(int width) {
+void FretboardPainter::scaleSPoints(int width) {
     for (auto& row : regSpots)
         for (SPoint& spot : row)
             spot.scaleTo(width);
@@ -169,7 +169,7 @@ void KX2DDrawingImp::scaleSPoints(int width) {
     currentHandData = RIGHT;
 }
 
-void KX2DDrawingImp::setSpotHandedness(Hand hand) {
+void FretboardPainter::setSpotHandedness(Hand hand) {
     if (currentHand == hand && currentHandData == hand)
         return;
     currentHand = hand;
@@ -185,7 +185,7 @@ void KX2DDrawingImp::setSpotHandedness(Hand hand) {
             spot.setX(ourWidth - spot.x());
 }
 
-void KX2DDrawingImp::setDrawingSizes(int width, int height) {
+void FretboardPainter::setDrawingSizes(int width, int height) {
     // The note marker's box around a place's centre, by fretboard size: x and y offset, width, height.
     static constexpr std::array<std::array<int, 4>, FretboardSizes::table.size()> markerBoxes{{
         {-8, -6, 17, 13},
@@ -200,15 +200,15 @@ void KX2DDrawingImp::setDrawingSizes(int width, int height) {
     ourWidth = FretboardSizes::table[size].width;
 }
 
-const SPoint& KX2DDrawingImp::getRegSpot(int string, int fret) const {
+const SPoint& FretboardPainter::getRegSpot(int string, int fret) const {
     return regSpots.at(static_cast<std::size_t>(string)).at(static_cast<std::size_t>(fret));
 }
 
-const SPoint& KX2DDrawingImp::getHarmSpot(int string, int harmonic) const {
+const SPoint& FretboardPainter::getHarmSpot(int string, int harmonic) const {
     return harmSpots.at(static_cast<std::size_t>(string)).at(static_cast<std::size_t>(harmonic));
 }
 
-const SPoint* KX2DDrawingImp::regularSpotOf(const GuitarNoteOcc& gno) const {
+const SPoint* FretboardPainter::regularSpotOf(const GuitarNoteOcc& gno) const {
     const int string = gno.getString();
     const int fret = static_cast<int>(gno.getFret());
     if (string < 0 || string >= NUM_STRINGS || fret < 0 || fret >= NUM_REG_SPOTS)
@@ -216,7 +216,7 @@ const SPoint* KX2DDrawingImp::regularSpotOf(const GuitarNoteOcc& gno) const {
     return &regSpots[static_cast<std::size_t>(string)][static_cast<std::size_t>(fret)];
 }
 
-const SPoint* KX2DDrawingImp::harmonicSpotOf(const GuitarNoteOcc& gno) const {
+const SPoint* FretboardPainter::harmonicSpotOf(const GuitarNoteOcc& gno) const {
     const int string = gno.getString();
     if (string < 0 || string >= NUM_STRINGS)
         return nullptr;
@@ -224,18 +224,18 @@ const SPoint* KX2DDrawingImp::harmonicSpotOf(const GuitarNoteOcc& gno) const {
     return &harmSpots[static_cast<std::size_t>(string)][static_cast<std::size_t>(harmonic)];
 }
 
-QRect KX2DDrawingImp::markerBox(const QPoint& centre) const {
+QRect FretboardPainter::markerBox(const QPoint& centre) const {
     return {centre.x() + regOffX, centre.y() + regOffY, regWidth, regHeight};
 }
 
-QPolygon KX2DDrawingImp::alterDiamond(int x, int y, int inset) const {
+QPolygon FretboardPainter::alterDiamond(int x, int y, int inset) const {
     // Offsets are negative: with the large size this is 8 to the right, 6 down, 8 to the left, 6 up.
     const QPoint first(x - harmOffX - inset, y);
     return QPolygon({first, QPoint(x, y - harmOffY - inset), QPoint(x + harmOffX + inset, y),
                      QPoint(x, y + harmOffY + inset), first});
 }
 
-QPolygon KX2DDrawingImp::barDiamond(int x1, int y1, int x2, int y2) const {
+QPolygon FretboardPainter::barDiamond(int x1, int y1, int x2, int y2) const {
     const int w = regWidth / 5;
     const QPoint first(x1 - w, y1);
     return QPolygon({first, QPoint(x1 + w, y1), QPoint(x2 + w, y2), QPoint(x2 - w, y2), first});
@@ -243,11 +243,11 @@ QPolygon KX2DDrawingImp::barDiamond(int x1, int y1, int x2, int y2) const {
 
 // ---- Hit test ----
 
-double KX2DDrawingImp::distance(double x1, double y1, double x2, double y2) {
+double FretboardPainter::distance(double x1, double y1, double x2, double y2) {
     return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }
 
-double KX2DDrawingImp::line2PointDistance(const QPoint& p1, const QPoint& p2, int x, int y) {
+double FretboardPainter::line2PointDistance(const QPoint& p1, const QPoint& p2, int x, int y) {
     if (p1.x() == p2.x())
         return std::abs(x - p1.x());
     if (p1.y() == p2.y())
@@ -260,7 +260,7 @@ double KX2DDrawingImp::line2PointDistance(const QPoint& p1, const QPoint& p2, in
     return distance(static_cast<int>(xf), static_cast<int>(yf), x, y);
 }
 
-void KX2DDrawingImp::pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) {
+void FretboardPainter::pointToStringFretPoint(int x, int y, InputType inputMode, StringFret& stringFret) {
     const int string = nearestFirst(NUM_STRINGS, [&](int s) {
         const auto& row = regSpots[static_cast<std::size_t>(s)];
         return line2PointDistance(row.front(), row.back(), x, y);
@@ -277,7 +277,7 @@ void KX2DDrawingImp::pointToStringFretPoint(int x, int y, InputType inputMode, S
 
 // ---- Size and hand ----
 
-void KX2DDrawingImp::setSize(const QString& size) {
+void FretboardPainter::setSize(const QString& size) {
     const FretboardSizes::Size* chosen = FretboardSizes::ofLabel(size);
     if (!chosen)
         return;
@@ -292,7 +292,7 @@ void KX2DDrawingImp::setSize(const QString& size) {
     owner.drawAll();
 }
 
-void KX2DDrawingImp::setHand(const QString& hand) {
+void FretboardPainter::setHand(const QString& hand) {
     const Hand next = hand == FretboardLabels::RIGHT_HANDED ? RIGHT : LEFT;
     setSpotHandedness(next);
     setupImage(ourWidth, next);

@@ -28,7 +28,7 @@ class QPainter;
 ///
 /// Geometry is given at the reference width of 1000 (FretboardSpots) and scaled to the drawing width by
 /// truncation; for a left-handed player the mirrored photograph is used and every x becomes width - x.
-class KX2DDrawingImp : public FrettedDrawing, public ColoredSettings {
+class FretboardPainter : public FrettedDrawing, public ColoredSettings {
 public:
     /// Pixels taken off the width and height of filled note ovals; 1 on 32-bit x86 only, where the original
     /// platform filled ovals a pixel fatter, else 0.
@@ -39,10 +39,10 @@ public:
 #endif
     static inline const QString needClick = QStringLiteral("Click Again to Continue");
 
-    KX2DDrawingImp(VirtualGuitar& owner, int width, int height, Hand handedness, GuitarFrame::FileCommand mainControl);
-    ~KX2DDrawingImp() override;
-    KX2DDrawingImp(const KX2DDrawingImp&) = delete;
-    KX2DDrawingImp& operator=(const KX2DDrawingImp&) = delete;
+    FretboardPainter(VirtualGuitar& owner, int width, int height, Hand handedness, GuitarFrame::FileCommand mainControl);
+    ~FretboardPainter() override;
+    FretboardPainter(const FretboardPainter&) = delete;
+    FretboardPainter& operator=(const FretboardPainter&) = delete;
 
     /// What `VirtualGuitar` needs to build its drawing: this drawing with its window, whose close control sends
     /// "Quit" to `mainControl`.
