@@ -2,7 +2,7 @@
 
 #include "global/AppClass.h"
 #include "instruments/common/NotationNoteOcc.h"
-#include "instruments/glyphs/S32aF.h"
+#include "instruments/glyphs/StaffFont.h"
 #include "instruments/staff/NoteGroup.h"
 #include "theory/Clef.h"
 #include "theory/KeySignature.h"
@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 GifDrawingImp::GifDrawingImp(SheetMusic* sheet) : sm(sheet) {
-    musicFont = std::make_unique<S32aF>(QStringLiteral("Sonava"), GifFont::ANTIALIASED, pointSize);
+    musicFont = std::make_unique<StaffFont>(QStringLiteral("Sonava"), GifFont::ANTIALIASED, pointSize);
     gg.setFont(musicFont.get());
     gg.setBackground(AppClass::WHITE);
 }

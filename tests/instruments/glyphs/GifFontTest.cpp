@@ -1,7 +1,7 @@
 // The glyph-image font: boxes, font identity, and painting and erasing on a back buffer.
 #include "global/AppClass.h"
 #include "instruments/glyphs/GifGraphics.h"
-#include "instruments/glyphs/S32aF.h"
+#include "instruments/glyphs/StaffFont.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +67,13 @@ protected:
     // Builds the staff's font over whatever pictures the test has written into its own folder; each test
     // has a fresh folder, so the process-wide picture cache never hands one test another's pictures.
     void makeFont() {
-        font = std::make_unique<S32aF>(QStringLiteral("Sonava"), GifFont::ANTIALIASED, 32);
+        font = std::make_unique<StaffFont>(QStringLiteral("Sonava"), GifFont::ANTIALIASED, 32);
         gg.setFont(font.get());
         gg.setBackground(QColor::fromRgb(BACK));
     }
 
     ProgramFolder folder;
-    std::unique_ptr<S32aF> font;
+    std::unique_ptr<StaffFont> font;
     GifGraphics gg;
 };
 
@@ -134,7 +134,7 @@ TEST(GifFontIdentityTest, FontsAreEqualByNameStyleAndSizeAndAllHashAlike) {
         EXPECT_EQ(other.hashCode(), 0);
     }
     // The staff's font is a font like any other: its glyphs do not take part.
-    const S32aF staffFont(QStringLiteral("Sonava"), GifFont::ANTIALIASED, 32);
+    const StaffFont staffFont(QStringLiteral("Sonava"), GifFont::ANTIALIASED, 32);
     EXPECT_TRUE(staffFont == sonava);
     EXPECT_EQ(staffFont.toString(), QStringLiteral("Sonava"));
     EXPECT_TRUE(staffFont.getFamily().isNull());

@@ -1,4 +1,4 @@
-#include "instruments/glyphs/S32aF.h"
+#include "instruments/glyphs/StaffFont.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr GlyphBox GLYPHS[] = {
 
 } // namespace
 
-S32aF::S32aF(const QString& name_, int style_, int size_) : GifFont(name_, style_, size_) {
+StaffFont::StaffFont(const QString& name_, int style_, int size_) : GifFont(name_, style_, size_) {
     for (const GlyphBox& glyph : GLYPHS)
         addElement(std::make_unique<GifChar>(glyph.code, glyph.width, glyph.height, glyph.xoff, glyph.yoff,
                                              QString::fromLatin1(glyph.picture)),

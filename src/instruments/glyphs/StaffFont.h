@@ -5,7 +5,7 @@
 
 /// The 32-point music font the staff draws with: the treble clef, the five accidentals and the plain and
 /// harmonic whole-note heads, each a picture under images/s32a/. Every other code has no glyph.
-class S32aF : public GifFont {
+class StaffFont : public GifFont {
 public:
-    S32aF(const QString& name, int style, int size);
+    StaffFont(const QString& name, int style, int size);
 };
