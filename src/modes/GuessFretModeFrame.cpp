@@ -1,6 +1,6 @@
 #include "modes/GuessFretModeFrame.h"
 
-#include "modes/GIMP.h"
+#include "modes/IntervalAnswerPanel.h"
 #include "modes/GuessFretModeCanvas.h"
 #include "modes/GuessFretModePanel.h"
 
@@ -14,7 +14,7 @@ GuessFretModeFrame::GuessFretModeFrame(DoActionIF& mode, IntervalAction interval
     : ModeFrame(title, width, std::move(controller)), useIntervals(intervals) {
     gfmc = new GuessFretModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile);
     if (useIntervals) {
-        gimp = new GIMP(std::move(intervalAction), width, GIMP_HEIGHT);
+        gimp = new IntervalAnswerPanel(std::move(intervalAction), width, GIMP_HEIGHT);
     }
     gfmp = new GuessFretModePanel(mode, width, BUTTON_ROW_HEIGHT, moreInfoFile, showLesson, useIntervals, playAgain);
     setParts(gfmc, gimp, gfmp);

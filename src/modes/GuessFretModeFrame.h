@@ -8,7 +8,7 @@
 #include <functional>
 
 class DoActionIF;
-class GIMP;
+class IntervalAnswerPanel;
 class GuessFretModeCanvas;
 class GuessFretModePanel;
 class Interval;
@@ -61,11 +61,11 @@ public:
     bool getUseIntervals() const { return useIntervals; }
     GuessFretModePanel* getPanel() const { return gfmp; }
     /// The interval-answer panel; null without one.
-    GIMP* getGimp() const { return gimp; }
+    IntervalAnswerPanel* getGimp() const { return gimp; }
 
 private:
     GuessFretModePanel* gfmp;
-    GIMP* gimp = nullptr;
+    IntervalAnswerPanel* gimp = nullptr;
     GuessFretModeCanvas* gfmc;
     bool useIntervals;
 };

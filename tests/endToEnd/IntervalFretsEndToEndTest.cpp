@@ -11,7 +11,7 @@
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/ImageButton.h"
 #include "modes/CommandLabels.h"
-#include "modes/GIMP.h"
+#include "modes/IntervalAnswerPanel.h"
 #include "modes/GuessFretModeFrame.h"
 #include "modes/GuessFretModePanel.h"
 #include "modes/IntervalCanvas.h"
@@ -51,10 +51,10 @@ bool clickOn(QWidget* widget) {
 }
 
 /// Clicks the panel's buttons for `quality` ("M") and `number` ("3").
-void answerOnPanel(GIMP& panel, const QString& quality, const QString& number) {
+void answerOnPanel(IntervalAnswerPanel& panel, const QString& quality, const QString& number) {
     for (const QString& label : {quality, number}) {
         QPushButton* button = nullptr;
-        for (int i = 0; i < GIMP::NUM_BUTTONS; ++i) {
+        for (int i = 0; i < IntervalAnswerPanel::NUM_BUTTONS; ++i) {
             if (panel.getButton(i)->text() == label)
                 button = panel.getButton(i);
         }
@@ -88,7 +88,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().padre->isVisible(); }, 5000));
     auto& quiz = dynamic_cast<IntervalMode&>(program.mode());
     ASSERT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
-    GIMP& panel = *quiz.getFrame()->getGimp();
+    IntervalAnswerPanel& panel = *quiz.getFrame()->getGimp();
     ImageButton& next = *quiz.getFrame()->getPanel()->getNextButton();
     const IntervalCanvas& display = *panel.getIntervalCanvas();
     const ProgressCanvas& bar = *quiz.getFrame()->getPanel()->getProgressCanvas();

@@ -9,7 +9,7 @@
 #include "instruments/staff/KeySigPickerFrame.h"
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/GIMP.h"
+#include "modes/IntervalAnswerPanel.h"
 #include "modes/GuessFretModeFrame.h"
 #include "modes/GuessFretModePanel.h"
 #include "modes/IntervalCanvas.h"
@@ -83,13 +83,13 @@ protected:
         return *mode;
     }
 
-    GIMP& panel() const { return *mode->getFrame()->getGimp(); }
+    IntervalAnswerPanel& panel() const { return *mode->getFrame()->getGimp(); }
     ImageButton& nextButton() const { return *mode->getFrame()->getPanel()->getNextButton(); }
     Interval asked() const { return *mode->getQuestionInterval(); }
 
     /// Clicks the panel's button `label`.
     void press(const QString& label) {
-        for (int i = 0; i < GIMP::NUM_BUTTONS; ++i) {
+        for (int i = 0; i < IntervalAnswerPanel::NUM_BUTTONS; ++i) {
             if (panel().getButton(i)->text() == label) {
                 QTest::mouseClick(panel().getButton(i), Qt::LeftButton);
                 return;
@@ -322,7 +322,7 @@ TEST(IntervalModeFlashTest, WrongAnswerFlashesRedForAQuarterSecondThenShowsTheRi
     const QString wrong = text(asked) == QLatin1String("M2") ? QStringLiteral("M3") : QStringLiteral("M2");
 
     rig.log.clear();
-    GIMP& panel = *mode->getFrame()->getGimp();
+    IntervalAnswerPanel& panel = *mode->getFrame()->getGimp();
     QTest::mouseClick(panel.getButton(2), Qt::LeftButton); // "M"
     QTest::mouseClick(panel.getButton(4 + wrong.mid(1).toInt()), Qt::LeftButton);
 

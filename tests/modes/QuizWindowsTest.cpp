@@ -5,7 +5,7 @@
 #include "global/AppClass.h"
 #include "global/DoActionIF.h"
 #include "instruments/staff/ImageButton.h"
-#include "modes/GIMP.h"
+#include "modes/IntervalAnswerPanel.h"
 #include "modes/GuessFretModeFrame.h"
 #include "modes/GuessFretModePanel.h"
 #include "modes/IntervalCanvas.h"
@@ -275,7 +275,7 @@ TEST_F(QuizWindowsTest, NextDisabledWhileHeldIsShownReleasedWhenEnabledAgain) {
 
 TEST_F(QuizWindowsTest, IntervalPanelButtonsSitAtTheirPlacesAndSendTheirLabels) {
     auto frame = intervals();
-    GIMP& gimp = *frame->getGimp();
+    IntervalAnswerPanel& gimp = *frame->getGimp();
     EXPECT_EQ(gimp.size(), QSize(640, 80));
     struct Case {
         const char* label;
@@ -288,9 +288,9 @@ TEST_F(QuizWindowsTest, IntervalPanelButtonsSitAtTheirPlacesAndSendTheirLabels) 
         {"8", {610, 35, 22, 18}},  {"9", {460, 57, 22, 18}},  {"10", {485, 57, 22, 18}}, {"11", {510, 57, 22, 18}},
         {"12", {535, 57, 22, 18}}, {"13", {560, 57, 22, 18}}, {"14", {585, 57, 22, 18}}, {"15", {610, 57, 22, 18}},
     };
-    static_assert(std::size(cases) == GIMP::NUM_BUTTONS);
+    static_assert(std::size(cases) == IntervalAnswerPanel::NUM_BUTTONS);
     const QFont panelFont = gimp.font();
-    for (int i = 0; i < GIMP::NUM_BUTTONS; ++i) {
+    for (int i = 0; i < IntervalAnswerPanel::NUM_BUTTONS; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.label);
         QPushButton* button = gimp.getButton(i);
@@ -433,7 +433,7 @@ TEST_F(QuizWindowsTest, NotesReachTheNoteDisplays) {
     EXPECT_EQ(answered.buffer(), blank.buffer());
 
     auto interval = intervals();
-    const GIMP& gimp = *interval->getGimp();
+    const IntervalAnswerPanel& gimp = *interval->getGimp();
     interval->setNoteHi(cs4);
     interval->setNoteLo(bf2);
     EXPECT_EQ(gimp.getNoteHiCanvas()->buffer(), showsCs4.buffer());

@@ -1,4 +1,4 @@
-#include "modes/GIMP.h"
+#include "modes/IntervalAnswerPanel.h"
 
 #include "global/AppClass.h"
 #include "global/Pause.h"
@@ -22,7 +22,7 @@ void addName(QWidget* panel, const char* picture, QRect bounds) {
 
 } // namespace
 
-GIMP::GIMP(IntervalAction action, int width, int height)
+IntervalAnswerPanel::IntervalAnswerPanel(IntervalAction action, int width, int height)
     : intervalAction(std::move(action)), dim(width, height), ncHi(new NoteCanvas(60, 28)), ncLo(new NoteCanvas(60, 28)),
       ic(new IntervalCanvas(111, 40)) {
     setFixedSize(dim);
@@ -45,7 +45,7 @@ GIMP::GIMP(IntervalAction action, int width, int height)
     doGeneratedCrap();
 }
 
-void GIMP::doGeneratedCrap() {
+void IntervalAnswerPanel::doGeneratedCrap() {
     const char* const qualities[] = {"d", "m", "M", "P", "A"};
     const char* const qualityNames[] = {"Diminished", "Minor", "Major", "Perfect", "Augmented"};
     QFont numberFont(QStringLiteral("DejaVu Sans"));
@@ -72,12 +72,12 @@ void GIMP::doGeneratedCrap() {
     }
 }
 
-void GIMP::buttonActionPerformed(const QString& label) {
+void IntervalAnswerPanel::buttonActionPerformed(const QString& label) {
     if (intervalAction)
         intervalAction(label);
 }
 
-void GIMP::splashColor(const QColor& colour) {
+void IntervalAnswerPanel::splashColor(const QColor& colour) {
     ic->splashColor(colour);
     ic->repaint();
     Pause::pause(SPLASH_MS);
@@ -85,31 +85,31 @@ void GIMP::splashColor(const QColor& colour) {
     ic->repaint();
 }
 
-void GIMP::setNoteHi(const Note& note) {
+void IntervalAnswerPanel::setNoteHi(const Note& note) {
     ncHi->setMouseNoteOcc(note);
 }
 
-void GIMP::setNoteLo(const Note& note) {
+void IntervalAnswerPanel::setNoteLo(const Note& note) {
     ncLo->setMouseNoteOcc(note);
 }
 
-void GIMP::clearNoteHi() {
+void IntervalAnswerPanel::clearNoteHi() {
     ncHi->clearMouseNoteOcc();
 }
 
-void GIMP::clearNoteLo() {
+void IntervalAnswerPanel::clearNoteLo() {
     ncLo->clearMouseNoteOcc();
 }
 
-void GIMP::setInterval(const Interval& interval) {
+void IntervalAnswerPanel::setInterval(const Interval& interval) {
     ic->setInterval(interval);
 }
 
-void GIMP::clearInterval() {
+void IntervalAnswerPanel::clearInterval() {
     ic->clearInterval();
 }
 
-void GIMP::dontUseOctaveNums() {
+void IntervalAnswerPanel::dontUseOctaveNums() {
     ncHi->dontUseOctaveNums();
     ncLo->dontUseOctaveNums();
 }

@@ -18,14 +18,14 @@ class QPushButton;
 /// The middle panel of an interval quiz's window: the question's upper and lower notes, the interval's name,
 /// and twenty answer buttons, five qualities ("d", "m", "M", "P", "A") and the numbers 1 to 15. Every button
 /// sends its label as the answer. Everything sits at fixed places on the mode-window purple.
-class GIMP : public QWidget {
+class IntervalAnswerPanel : public QWidget {
     Q_OBJECT
 public:
     using IntervalAction = std::function<void(const QString& label)>;
 
     static constexpr int NUM_BUTTONS = 20;
 
-    GIMP(IntervalAction intervalAction, int width, int height);
+    IntervalAnswerPanel(IntervalAction intervalAction, int width, int height);
 
     /// Fills the interval display with `colour` for 250 ms, then shows it white again.
     void splashColor(const QColor& colour);
