@@ -5,7 +5,7 @@
 #include "modes/GuessFretModePanel.h"
 
 namespace {
-constexpr int GIMP_HEIGHT = 80;
+constexpr int ANSWER_PANEL_HEIGHT = 80;
 }
 
 GuessFretModeFrame::GuessFretModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width,
@@ -14,10 +14,10 @@ GuessFretModeFrame::GuessFretModeFrame(DoActionIF& mode, IntervalAction interval
     : ModeFrame(title, width, std::move(controller)), useIntervals(intervals) {
     gfmc = new GuessFretModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile);
     if (useIntervals) {
-        gimp = new IntervalAnswerPanel(std::move(intervalAction), width, GIMP_HEIGHT);
+        answerPanel = new IntervalAnswerPanel(std::move(intervalAction), width, ANSWER_PANEL_HEIGHT);
     }
     gfmp = new GuessFretModePanel(mode, width, BUTTON_ROW_HEIGHT, moreInfoFile, showLesson, useIntervals, playAgain);
-    setParts(gfmc, gimp, gfmp);
+    setParts(gfmc, answerPanel, gfmp);
 }
 
 bool GuessFretModeFrame::getMoreInfo() const {
@@ -49,43 +49,43 @@ void GuessFretModeFrame::clearRunSummary() {
 }
 
 void GuessFretModeFrame::setNoteHi(const Note& note) {
-    if (gimp)
-        gimp->setNoteHi(note);
+    if (answerPanel)
+        answerPanel->setNoteHi(note);
 }
 
 void GuessFretModeFrame::setNoteLo(const Note& note) {
-    if (gimp)
-        gimp->setNoteLo(note);
+    if (answerPanel)
+        answerPanel->setNoteLo(note);
 }
 
 void GuessFretModeFrame::clearNoteHi() {
-    if (gimp)
-        gimp->clearNoteHi();
+    if (answerPanel)
+        answerPanel->clearNoteHi();
 }
 
 void GuessFretModeFrame::clearNoteLo() {
-    if (gimp)
-        gimp->clearNoteLo();
+    if (answerPanel)
+        answerPanel->clearNoteLo();
 }
 
 void GuessFretModeFrame::setInterval(const Interval& interval) {
-    if (gimp)
-        gimp->setInterval(interval);
+    if (answerPanel)
+        answerPanel->setInterval(interval);
 }
 
 void GuessFretModeFrame::clearInterval() {
-    if (gimp)
-        gimp->clearInterval();
+    if (answerPanel)
+        answerPanel->clearInterval();
 }
 
 void GuessFretModeFrame::splashColor(const QColor& colour) {
-    if (gimp)
-        gimp->splashColor(colour);
+    if (answerPanel)
+        answerPanel->splashColor(colour);
 }
 
 void GuessFretModeFrame::dontUseOctaveNums() {
-    if (gimp)
-        gimp->dontUseOctaveNums();
+    if (answerPanel)
+        answerPanel->dontUseOctaveNums();
 }
 
 void GuessFretModeFrame::disableNext() {

@@ -61,11 +61,11 @@ public:
     bool getUseIntervals() const { return useIntervals; }
     GuessFretModePanel* getPanel() const { return gfmp; }
     /// The interval-answer panel; null without one.
-    IntervalAnswerPanel* getGimp() const { return gimp; }
+    IntervalAnswerPanel* getAnswerPanel() const { return answerPanel; }
 
 private:
     GuessFretModePanel* gfmp;
-    IntervalAnswerPanel* gimp = nullptr;
+    IntervalAnswerPanel* answerPanel = nullptr;
     GuessFretModeCanvas* gfmc;
     bool useIntervals;
 };

@@ -88,7 +88,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().padre->isVisible(); }, 5000));
     auto& quiz = dynamic_cast<IntervalMode&>(program.mode());
     ASSERT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
-    IntervalAnswerPanel& panel = *quiz.getFrame()->getGimp();
+    IntervalAnswerPanel& panel = *quiz.getFrame()->getAnswerPanel();
     ImageButton& next = *quiz.getFrame()->getPanel()->getNextButton();
     const IntervalCanvas& display = *panel.getIntervalCanvas();
     const ProgressCanvas& bar = *quiz.getFrame()->getPanel()->getProgressCanvas();

@@ -83,7 +83,7 @@ protected:
         return *mode;
     }
 
-    IntervalAnswerPanel& panel() const { return *mode->getFrame()->getGimp(); }
+    IntervalAnswerPanel& panel() const { return *mode->getFrame()->getAnswerPanel(); }
     ImageButton& nextButton() const { return *mode->getFrame()->getPanel()->getNextButton(); }
     Interval asked() const { return *mode->getQuestionInterval(); }
 
@@ -310,7 +310,7 @@ private:
 TEST(IntervalModeFlashTest, WrongAnswerFlashesRedForAQuarterSecondThenShowsTheRightIntervalAndThePair) {
     QuizRig rig(false);
     std::unique_ptr<TestIntervalMode> mode;
-    WatchingClock clock(rig.log, [&] { return mode->getFrame()->getGimp()->getIntervalCanvas(); });
+    WatchingClock clock(rig.log, [&] { return mode->getFrame()->getAnswerPanel()->getIntervalCanvas(); });
     mode = std::make_unique<TestIntervalMode>(rig.control, rig.sheet.get(), &rig.guitar, NAMES, rig.log);
     rig.listener.mode = mode.get();
     mode->seedRandom(5);
@@ -322,7 +322,7 @@ TEST(IntervalModeFlashTest, WrongAnswerFlashesRedForAQuarterSecondThenShowsTheRi
     const QString wrong = text(asked) == QLatin1String("M2") ? QStringLiteral("M3") : QStringLiteral("M2");
 
     rig.log.clear();
-    IntervalAnswerPanel& panel = *mode->getFrame()->getGimp();
+    IntervalAnswerPanel& panel = *mode->getFrame()->getAnswerPanel();
     QTest::mouseClick(panel.getButton(2), Qt::LeftButton); // "M"
     QTest::mouseClick(panel.getButton(4 + wrong.mid(1).toInt()), Qt::LeftButton);
 

@@ -161,7 +161,7 @@ TEST_F(QuizWindowsTest, EachKindOfQuizGetsItsButtonRow) {
         auto frame = make(c.banner, c.given, c.showLesson, c.useIntervals, c.playAgain);
         GuessFretModePanel& row = *frame->getPanel();
         EXPECT_EQ(rowParts(row), c.parts);
-        EXPECT_EQ(frame->getGimp() != nullptr, c.useIntervals);
+        EXPECT_EQ(frame->getAnswerPanel() != nullptr, c.useIntervals);
         EXPECT_EQ(frame->getUseIntervals(), c.useIntervals);
 
         // A centred row: as much room left of the first part as right of the last.
@@ -275,8 +275,8 @@ TEST_F(QuizWindowsTest, NextDisabledWhileHeldIsShownReleasedWhenEnabledAgain) {
 
 TEST_F(QuizWindowsTest, IntervalPanelButtonsSitAtTheirPlacesAndSendTheirLabels) {
     auto frame = intervals();
-    IntervalAnswerPanel& gimp = *frame->getGimp();
-    EXPECT_EQ(gimp.size(), QSize(640, 80));
+    IntervalAnswerPanel& answerPanel = *frame->getAnswerPanel();
+    EXPECT_EQ(answerPanel.size(), QSize(640, 80));
     struct Case {
         const char* label;
         QRect bounds;
@@ -289,11 +289,11 @@ TEST_F(QuizWindowsTest, IntervalPanelButtonsSitAtTheirPlacesAndSendTheirLabels) 
         {"12", {535, 57, 22, 18}}, {"13", {560, 57, 22, 18}}, {"14", {585, 57, 22, 18}}, {"15", {610, 57, 22, 18}},
     };
     static_assert(std::size(cases) == IntervalAnswerPanel::NUM_BUTTONS);
-    const QFont panelFont = gimp.font();
+    const QFont panelFont = answerPanel.font();
     for (int i = 0; i < IntervalAnswerPanel::NUM_BUTTONS; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.label);
-        QPushButton* button = gimp.getButton(i);
+        QPushButton* button = answerPanel.getButton(i);
         EXPECT_EQ(button->text(), QLatin1String(c.label));
         EXPECT_EQ(button->geometry(), c.bounds);
         if (i < 5) {
@@ -308,9 +308,9 @@ TEST_F(QuizWindowsTest, IntervalPanelButtonsSitAtTheirPlacesAndSendTheirLabels) 
     }
     EXPECT_TRUE(mode.commands.isEmpty());
 
-    EXPECT_EQ(gimp.getNoteHiCanvas()->geometry(), QRect(80, 4, 60, 28));
-    EXPECT_EQ(gimp.getNoteLoCanvas()->geometry(), QRect(80, 40, 60, 28));
-    EXPECT_EQ(gimp.getIntervalCanvas()->geometry(), QRect(222, 18, 111, 40));
+    EXPECT_EQ(answerPanel.getNoteHiCanvas()->geometry(), QRect(80, 4, 60, 28));
+    EXPECT_EQ(answerPanel.getNoteLoCanvas()->geometry(), QRect(80, 40, 60, 28));
+    EXPECT_EQ(answerPanel.getIntervalCanvas()->geometry(), QRect(222, 18, 111, 40));
 }
 
 // The interval window's middle panel is not part of the banner: More Info off then on once took the panel's
@@ -433,22 +433,22 @@ TEST_F(QuizWindowsTest, NotesReachTheNoteDisplays) {
     EXPECT_EQ(answered.buffer(), blank.buffer());
 
     auto interval = intervals();
-    const IntervalAnswerPanel& gimp = *interval->getGimp();
+    const IntervalAnswerPanel& answerPanel = *interval->getAnswerPanel();
     interval->setNoteHi(cs4);
     interval->setNoteLo(bf2);
-    EXPECT_EQ(gimp.getNoteHiCanvas()->buffer(), showsCs4.buffer());
-    EXPECT_EQ(gimp.getNoteLoCanvas()->buffer(), showsBf2.buffer());
+    EXPECT_EQ(answerPanel.getNoteHiCanvas()->buffer(), showsCs4.buffer());
+    EXPECT_EQ(answerPanel.getNoteLoCanvas()->buffer(), showsBf2.buffer());
     interval->clearNoteHi();
-    EXPECT_EQ(gimp.getNoteHiCanvas()->buffer(), blank.buffer());
-    EXPECT_EQ(gimp.getNoteLoCanvas()->buffer(), showsBf2.buffer());
+    EXPECT_EQ(answerPanel.getNoteHiCanvas()->buffer(), blank.buffer());
+    EXPECT_EQ(answerPanel.getNoteLoCanvas()->buffer(), showsBf2.buffer());
     interval->clearNoteLo();
-    EXPECT_EQ(gimp.getNoteLoCanvas()->buffer(), blank.buffer());
+    EXPECT_EQ(answerPanel.getNoteLoCanvas()->buffer(), blank.buffer());
 
     interval->dontUseOctaveNums();
     interval->setNoteHi(cs4);
     interval->setNoteLo(cs4);
-    EXPECT_EQ(gimp.getNoteHiCanvas()->buffer(), showsCsWithoutOctave.buffer());
-    EXPECT_EQ(gimp.getNoteLoCanvas()->buffer(), showsCsWithoutOctave.buffer());
+    EXPECT_EQ(answerPanel.getNoteHiCanvas()->buffer(), showsCsWithoutOctave.buffer());
+    EXPECT_EQ(answerPanel.getNoteLoCanvas()->buffer(), showsCsWithoutOctave.buffer());
 
     // The window without the interval panel ignores the panel's calls, and the other way round.
     notes->setNoteHi(cs4);
@@ -465,7 +465,7 @@ TEST_F(QuizWindowsTest, IntervalsReachTheIntervalDisplay) {
     ASSERT_NE(showsM10.buffer(), blank.buffer());
 
     auto frame = intervals();
-    const IntervalCanvas& shown = *frame->getGimp()->getIntervalCanvas();
+    const IntervalCanvas& shown = *frame->getAnswerPanel()->getIntervalCanvas();
     frame->setInterval(Interval::sM10);
     EXPECT_EQ(shown.buffer(), showsM10.buffer());
     frame->clearInterval();
@@ -487,7 +487,7 @@ public:
 TEST_F(QuizWindowsTest, WrongAnswerFlashesTheIntervalDisplayRedForAQuarterSecond) {
     auto frame = intervals();
     frame->setVisible(true);
-    const IntervalCanvas& shown = *frame->getGimp()->getIntervalCanvas();
+    const IntervalCanvas& shown = *frame->getAnswerPanel()->getIntervalCanvas();
     WatchingClock clock(shown);
 
     frame->splashColor(AppClass::ERROR_COLOR);
