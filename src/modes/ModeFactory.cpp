@@ -1,6 +1,6 @@
 #include "modes/ModeFactory.h"
 
-#include "modes/CalculatorMode.h"
+#include "modes/ExploreMusicMode.h"
 #include "modes/ExploreChordsMode.h"
 #include "modes/ExploreScalesMode.h"
 #include "modes/IntervalMode.h"
@@ -25,7 +25,7 @@ struct Line {
 };
 
 constexpr std::array<Line, QuizCatalogue::MODE_COUNT> lines{{
-    {QuizCatalogue::EXPLORE_MUSIC, &CalculatorMode::create, 0},
+    {QuizCatalogue::EXPLORE_MUSIC, &ExploreMusicMode::create, 0},
     {QuizCatalogue::EXPLORE_CHORDS, &ExploreChordsMode::create, 0},
     {QuizCatalogue::EXPLORE_SCALES, &ExploreScalesMode::create, 0},
     {QuizCatalogue::LEARN_NOTES, &LearnNotesMode::create, 0},

@@ -9,7 +9,7 @@
 #include "instruments/staff/ImageButton.h"
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/CalculatorMode.h"
+#include "modes/ExploreMusicMode.h"
 #include "modes/ExploreChordsMode.h"
 #include "modes/ShowMeModeFrame.h"
 #include "modes/ShowMeModePanel.h"
@@ -243,7 +243,7 @@ TEST_F(ExploreChordsModeTest, BothInstrumentsAreHeldAtFundamentalsUntilExploreMu
     EXPECT_FALSE(enabled(rig.guitar.getMenus()[0]->actions()));
     EXPECT_FALSE(enabled(rig.sheet->getNotesItems()));
 
-    CalculatorMode explore(rig.control, QStringLiteral("Explore Music"), rig.sheet.get(), &rig.guitar, nullptr,
+    ExploreMusicMode explore(rig.control, QStringLiteral("Explore Music"), rig.sheet.get(), &rig.guitar, nullptr,
                            nullptr);
     explore.clear();
     explore.reinit();

@@ -13,10 +13,10 @@
 #include "instruments/staff/NoteGroup.h"
 #include "instruments/staff/SheetLabels.h"
 #include "instruments/staff/SheetMusic.h"
-#include "modes/CalculatorMode.h"
-#include "modes/CalculatorModeCanvas.h"
-#include "modes/CalculatorModeFrame.h"
-#include "modes/CalculatorModePanel.h"
+#include "modes/ExploreMusicMode.h"
+#include "modes/ExploreMusicModeCanvas.h"
+#include "modes/ExploreMusicModeFrame.h"
+#include "modes/ExploreMusicModePanel.h"
 #include "modes/CommandLabels.h"
 #include "modes/NoteCanvas.h"
 #include "modes/StandInMode.h"
@@ -161,7 +161,7 @@ public:
     std::unique_ptr<Mode> makeMode(StrumvalenMain& control, QuizCatalogue::ModeId id) override {
         const QString label(QuizCatalogue::menuLabel(id));
         if (id == QuizCatalogue::EXPLORE_MUSIC)
-            return CalculatorMode::create(control, label, 0, staff, guitar);
+            return ExploreMusicMode::create(control, label, 0, staff, guitar);
         return std::make_unique<OtherMode>(control, label, *staff, *guitar, otherType);
     }
 
@@ -184,7 +184,7 @@ protected:
             QCoreApplication::processEvents();
         // The test fretboard has no window, so the start-up never gets as far as letting input through.
         control.allowNoteEvents();
-        mode = dynamic_cast<CalculatorMode*>(control.getModeInUse());
+        mode = dynamic_cast<ExploreMusicMode*>(control.getModeInUse());
         ASSERT_NE(mode, nullptr);
         mode->setVisible(true);
         guitar().doMouseEnter(0, 0);
@@ -192,7 +192,7 @@ protected:
 
     RecordingGuitar& guitar() { return *parts->guitar; }
     SheetMusic& staff() { return *parts->staff; }
-    CalculatorModePanel& panel() { return *mode->getFrame()->getPanel(); }
+    ExploreMusicModePanel& panel() { return *mode->getFrame()->getPanel(); }
     Board board() const { return boardFrom(drawing); }
     QStringList placed() const { return Board::shown(board().placed); }
     QStringList mouseMarkers() const { return Board::shown(board().mouse); }
@@ -225,7 +225,7 @@ protected:
     InputType otherModeType = NoteOcc::REGULAR;
     ExploreParts* parts = new ExploreParts(drawing, sounds, otherModeType); // the controller owns it
     StrumvalenMain control{std::unique_ptr<StrumvalenParts>(parts)};
-    CalculatorMode* mode = nullptr;
+    ExploreMusicMode* mode = nullptr;
 };
 
 // Standard tuning, string: 0 E4, 1 B3, 2 G3, 3 D3, 4 A2, 5 E2. A sample is "S" + (string + 1) + pitch.
@@ -439,7 +439,7 @@ TEST_F(ExploreMusicTest, InputTypeChangeInEitherZoneEmptiesTheChordAndReachesThe
 }
 
 TEST_F(ExploreMusicTest, MoreInfoTwiceReturnsTheWindowToItsSize) {
-    CalculatorModeFrame& window = *mode->getFrame();
+    ExploreMusicModeFrame& window = *mode->getFrame();
     const QSize before = window.size();
     EXPECT_TRUE(window.getMoreInfo());
     EXPECT_EQ(window.getCanvas()->height(), 90);
@@ -473,9 +473,9 @@ TEST(ExploreMusicProgramTest, ExploreMusicIsTheStartUpModeOnTheRealInstruments) 
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 
-    auto* mode = dynamic_cast<CalculatorMode*>(control.getModeInUse());
+    auto* mode = dynamic_cast<ExploreMusicMode*>(control.getModeInUse());
     ASSERT_NE(mode, nullptr);
-    auto* window = dynamic_cast<CalculatorModeFrame*>(mode->padre);
+    auto* window = dynamic_cast<ExploreMusicModeFrame*>(mode->padre);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Explore Music"));
     EXPECT_TRUE(window->isVisible());

@@ -9,7 +9,7 @@
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
 #include "instruments/staff/SheetMusic.h"
-#include "modes/CalculatorMode.h"
+#include "modes/ExploreMusicMode.h"
 #include "modes/CommandLabels.h"
 #include "modes/GuessFretMode.h"
 #include "modes/GuessFretModeFrame.h"
@@ -106,7 +106,7 @@ protected:
                 quiz->doIntervalAction(name.mid(1));
             }
             EXPECT_EQ(quiz->getState(), GuessFretMode::NEED_CLICK);
-        } else if (dynamic_cast<CalculatorMode*>(mode) && !chordType) {
+        } else if (dynamic_cast<ExploreMusicMode*>(mode) && !chordType) {
             // A placing press on the third fret of the first string, as the fretboard reports it.
             NoteOcc place = guitar().getTestNotes(NoteOcc::REGULAR, 3, 3, 0).at(0);
             mode->processDown(&guitar(), &place, PressCode::PLACE);

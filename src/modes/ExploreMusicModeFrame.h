@@ -3,18 +3,18 @@
 
 #include "modes/ModeFrame.h"
 
-class CalculatorModeCanvas;
-class CalculatorModePanel;
+class ExploreMusicModeCanvas;
+class ExploreMusicModePanel;
 class DoActionIF;
 class NoteOcc;
 
 /// The Explore Music window: the banner above the button row. It forwards the mode's display calls to the row
 /// and the row's commands to the mode.
-class CalculatorModeFrame : public ModeFrame {
+class ExploreMusicModeFrame : public ModeFrame {
     Q_OBJECT
 public:
     /// A hidden window of `width` x `height` (banner and row); the buttons send their commands to `mode`.
-    CalculatorModeFrame(DoActionIF& mode, const QString& title, int width, int height, FileCommand processFile);
+    ExploreMusicModeFrame(DoActionIF& mode, const QString& title, int width, int height, FileCommand processFile);
 
     bool getMoreInfo() const override;
     void setMoreInfo(bool moreInfo) override;
@@ -26,10 +26,10 @@ public:
     void disablePlayAndClear();
     void enablePlayAndClear();
 
-    CalculatorModePanel* getPanel() const { return cmp; }
-    CalculatorModeCanvas* getCanvas() const { return cmc; }
+    ExploreMusicModePanel* getPanel() const { return cmp; }
+    ExploreMusicModeCanvas* getCanvas() const { return cmc; }
 
 private:
-    CalculatorModePanel* cmp;
-    CalculatorModeCanvas* cmc;
+    ExploreMusicModePanel* cmp;
+    ExploreMusicModeCanvas* cmc;
 };

@@ -13,11 +13,11 @@ class NoteCanvas;
 /// start), "Play All" (press plays the placed notes, release stops them), "Clear All" (acts on release only),
 /// the mouse picture and the name of the note under the pointer. Play and Clear start disabled: there is
 /// nothing placed yet. A button whose picture cannot be had is left out of the row.
-class CalculatorModePanel : public QWidget {
+class ExploreMusicModePanel : public QWidget {
     Q_OBJECT
 public:
     /// The buttons send their commands to `mode`.
-    CalculatorModePanel(DoActionIF& mode, int width, int height);
+    ExploreMusicModePanel(DoActionIF& mode, int width, int height);
 
     QSize getMinimumSize() const { return dim; }
     QSize getPreferredSize() const { return dim; }

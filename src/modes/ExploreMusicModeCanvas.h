@@ -4,10 +4,10 @@
 #include "modes/GuessFretModeCanvas.h"
 
 /// The Explore Music banner, "images/modes/Explore.gif", drawn like every mode's banner.
-class CalculatorModeCanvas : public GuessFretModeCanvas {
+class ExploreMusicModeCanvas : public GuessFretModeCanvas {
     Q_OBJECT
 public:
-    CalculatorModeCanvas(int width, int height);
+    ExploreMusicModeCanvas(int width, int height);
 
     QSize getMinimumSize() const { return dim; }
 };

@@ -1,38 +1,38 @@
-#include "modes/CalculatorMode.h"
+#include "modes/ExploreMusicMode.h"
 
 #include "global/WindowFront.h"
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
-#include "modes/CalculatorModeFrame.h"
+#include "modes/ExploreMusicModeFrame.h"
 #include "modes/CommandLabels.h"
 #include "modes/ModeHost.h"
 
 #include <algorithm>
 #include <vector>
 
-CalculatorMode::CalculatorMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
+ExploreMusicMode::ExploreMusicMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
-      cmf(new CalculatorModeFrame(*this, label, width, height, control.fileCommands())),
+      cmf(new ExploreMusicModeFrame(*this, label, width, height, control.fileCommands())),
       mousyNoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false) {
     padre = cmf;
     notesVector.reserve(10);
     createMenus();
 }
 
-CalculatorMode::~CalculatorMode() = default;
+ExploreMusicMode::~ExploreMusicMode() = default;
 
-std::unique_ptr<Mode> CalculatorMode::create(ModeHost& control, const QString& label, int, NoteZoneSheetMusic* sheet,
+std::unique_ptr<Mode> ExploreMusicMode::create(ModeHost& control, const QString& label, int, NoteZoneSheetMusic* sheet,
                                              NoteZoneInstrument* fretboard) {
-    return std::make_unique<CalculatorMode>(control, label, sheet, fretboard, nullptr, nullptr);
+    return std::make_unique<ExploreMusicMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }
 
-void CalculatorMode::createMenus() {
+void ExploreMusicMode::createMenus() {
     menuBar1 = cmf->menuBar();
     createModeMenu(menuBar1);
 }
 
-std::vector<const NoteOcc*> CalculatorMode::getPlacedNotes() const {
+std::vector<const NoteOcc*> ExploreMusicMode::getPlacedNotes() const {
     std::vector<const NoteOcc*> placed;
     for (const auto& note : notesVector)
         placed.push_back(note.get());
@@ -41,7 +41,7 @@ std::vector<const NoteOcc*> CalculatorMode::getPlacedNotes() const {
 
 // ---- Following the pointer ----
 
-void CalculatorMode::modifyMousy(NoteOcc* occ) {
+void ExploreMusicMode::modifyMousy(NoteOcc* occ) {
     if (!occ || occ->isOrEquals(mousyNoteOcc))
         return;
     mousyNoteOcc.mutate(*occ);
@@ -54,7 +54,7 @@ void CalculatorMode::modifyMousy(NoteOcc* occ) {
         unselectAll();
 }
 
-void CalculatorMode::selectPlaced(const NoteOcc* s, bool unselectOthers) {
+void ExploreMusicMode::selectPlaced(const NoteOcc* s, bool unselectOthers) {
     for (const auto& placed : notesVector) {
         if (placed->isOrEquals(*s))
             setSelectedEverywhere(*placed, true);
@@ -63,14 +63,14 @@ void CalculatorMode::selectPlaced(const NoteOcc* s, bool unselectOthers) {
     }
 }
 
-void CalculatorMode::unselectAll() {
+void ExploreMusicMode::unselectAll() {
     for (const auto& placed : notesVector) {
         if (placed->getSelected())
             setSelectedEverywhere(*placed, false);
     }
 }
 
-void CalculatorMode::setSelectedEverywhere(NoteOcc& placed, bool selected) {
+void ExploreMusicMode::setSelectedEverywhere(NoteOcc& placed, bool selected) {
     placed.setSelected(selected);
     if (selected) {
         instrument->selectNoteOcc(&placed);
@@ -81,17 +81,17 @@ void CalculatorMode::setSelectedEverywhere(NoteOcc& placed, bool selected) {
     }
 }
 
-void CalculatorMode::setMouseEverywhere(NoteOcc* occ) {
+void ExploreMusicMode::setMouseEverywhere(NoteOcc* occ) {
     instrument->setMouseNoteOcc(occ);
     sheetMusic->setMouseNoteOcc(occ);
     cmf->setMouseNoteOcc(occ);
 }
 
-void CalculatorMode::processMove(NoteZone*, NoteOcc* occ) {
+void ExploreMusicMode::processMove(NoteZone*, NoteOcc* occ) {
     modifyMousy(occ);
 }
 
-void CalculatorMode::processEnter(NoteZone*, NoteOcc* occ) {
+void ExploreMusicMode::processEnter(NoteZone*, NoteOcc* occ) {
     if (!occ)
         return;
     setMouseEverywhere(occ);
@@ -100,7 +100,7 @@ void CalculatorMode::processEnter(NoteZone*, NoteOcc* occ) {
         selectPlaced(s, false);
 }
 
-void CalculatorMode::processExit(NoteZone*, NoteOcc*) {
+void ExploreMusicMode::processExit(NoteZone*, NoteOcc*) {
     instrument->clearMouseNoteOcc(&mousyNoteOcc);
     sheetMusic->clearMouseNoteOcc(&mousyNoteOcc);
     cmf->clearMouseNoteOcc(&mousyNoteOcc);
@@ -109,7 +109,7 @@ void CalculatorMode::processExit(NoteZone*, NoteOcc*) {
 
 // ---- Sounding, placing and taking off ----
 
-void CalculatorMode::processDown(NoteZone*, NoteOcc* occ, PressCode pressCode) {
+void ExploreMusicMode::processDown(NoteZone*, NoteOcc* occ, PressCode pressCode) {
     modifyMousy(occ);
     if (pressCode == PressCode::SOUND) {
         instrument->playNoteOcc(&mousyNoteOcc);
@@ -119,7 +119,7 @@ void CalculatorMode::processDown(NoteZone*, NoteOcc* occ, PressCode pressCode) {
     }
 }
 
-void CalculatorMode::placeOrTakeOff() {
+void ExploreMusicMode::placeOrTakeOff() {
     // The note on the pointer's string is the one selected while the pointer is there.
     const auto onString = std::find_if(notesVector.begin(), notesVector.end(),
                                        [](const std::unique_ptr<NoteOcc>& placed) { return placed->getSelected(); });
@@ -152,7 +152,7 @@ void CalculatorMode::placeOrTakeOff() {
     updatePlayAndClear();
 }
 
-void CalculatorMode::processDrag(NoteZone*, NoteOcc* occ) {
+void ExploreMusicMode::processDrag(NoteZone*, NoteOcc* occ) {
     if (!occ || occ->isOrEquals(mousyNoteOcc))
         return;
     stopPlaying();
@@ -161,12 +161,12 @@ void CalculatorMode::processDrag(NoteZone*, NoteOcc* occ) {
     instrument->playNoteOcc(&mousyNoteOcc);
 }
 
-void CalculatorMode::processUp(NoteZone*, NoteOcc* occ) {
+void ExploreMusicMode::processUp(NoteZone*, NoteOcc* occ) {
     stopPlaying();
     modifyMousy(occ);
 }
 
-void CalculatorMode::stopPlaying() {
+void ExploreMusicMode::stopPlaying() {
     if (mousyNoteOcc.getPlaying()) {
         // The mark stays until the pointer's note changes; stopping a place twice is harmless.
         instrument->stopNoteOcc(&mousyNoteOcc);
@@ -175,7 +175,7 @@ void CalculatorMode::stopPlaying() {
     stopPlacedNotes();
 }
 
-void CalculatorMode::stopPlacedNotes() {
+void ExploreMusicMode::stopPlacedNotes() {
     for (const auto& placed : notesVector) {
         if (placed->getPlaying()) {
             instrument->stopNoteOcc(placed.get());
@@ -186,12 +186,12 @@ void CalculatorMode::stopPlacedNotes() {
 
 // ---- Life cycle ----
 
-void CalculatorMode::clear() {
+void ExploreMusicMode::clear() {
     instrument->clearAll();
     sheetMusic->clearAll();
 }
 
-void CalculatorMode::reinit() {
+void ExploreMusicMode::reinit() {
     if (!notesVector.empty()) {
         // The chord was built in one input type; both zones must pick that type again.
         const InputType type = notesVector.front()->getType();
@@ -218,12 +218,12 @@ void CalculatorMode::reinit() {
     instrument->setNeedClick(false);
 }
 
-void CalculatorMode::processScaleChange(NoteZone*, Scale* scale) {
+void ExploreMusicMode::processScaleChange(NoteZone*, Scale* scale) {
     if (scale)
         instrument->setScale(*scale);
 }
 
-void CalculatorMode::processInputTypeChange(NoteZone* zone, InputType inputType) {
+void ExploreMusicMode::processInputTypeChange(NoteZone* zone, InputType inputType) {
     // The reporting zone has switched and cleared itself already; the other one follows.
     if (zone == instrument)
         sheetMusic->setInputMode(inputType);
@@ -233,7 +233,7 @@ void CalculatorMode::processInputTypeChange(NoteZone* zone, InputType inputType)
     cmf->disablePlayAndClear();
 }
 
-void CalculatorMode::setVisible(bool visible) {
+void ExploreMusicMode::setVisible(bool visible) {
     if (!visible) {
         cmf->setVisible(false);
         return;
@@ -244,11 +244,11 @@ void CalculatorMode::setVisible(bool visible) {
 
 // ---- Commands ----
 
-void CalculatorMode::actionPerformed(const QString& command) {
+void ExploreMusicMode::actionPerformed(const QString& command) {
     checkModeAction(command);
 }
 
-void CalculatorMode::doAction(const QString& command) {
+void ExploreMusicMode::doAction(const QString& command) {
     using namespace CommandLabels;
     if (command == ModeFrame::MORE_INFO) {
         moreInfoApplied(cmf->applyMoreInfo());
@@ -266,19 +266,19 @@ void CalculatorMode::doAction(const QString& command) {
     }
 }
 
-void CalculatorMode::prefMoreInfo(bool moreInfo) {
+void ExploreMusicMode::prefMoreInfo(bool moreInfo) {
     cmf->setMoreInfo(moreInfo);
     doAction(QString(ModeFrame::MORE_INFO));
 }
 
-void CalculatorMode::clearAll() {
+void ExploreMusicMode::clearAll() {
     instrument->clearAll();
     sheetMusic->clearAll();
     notesVector.clear();
     cmf->disablePlayAndClear();
 }
 
-void CalculatorMode::updatePlayAndClear() {
+void ExploreMusicMode::updatePlayAndClear() {
     if (notesVector.empty())
         cmf->disablePlayAndClear();
     else

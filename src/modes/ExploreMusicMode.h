@@ -7,21 +7,21 @@
 #include <memory>
 #include <vector>
 
-class CalculatorModeFrame;
+class ExploreMusicModeFrame;
 
 /// Free play on both instruments: the note under the pointer is shown in both zones and named in the mode
 /// window, a press sounds it until the release, and a placing press puts the note on its string or takes it
 /// off again, so the student builds a chord of at most one note per string to play, stop or clear from the
 /// window's buttons. The chord outlives switches to other modes and comes back with this one.
-class CalculatorMode : public Mode {
+class ExploreMusicMode : public Mode {
 public:
     static constexpr int CM_FRAME_WIDTH = 640;
     static constexpr int CM_FRAME_HEIGHT = 130; // with the banner shown
     static constexpr int CM_BUTTON_HEIGHT = 40;
 
-    CalculatorMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument,
+    ExploreMusicMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument,
                    NoteZone* intervalZone, NoteZone* chordZone);
-    ~CalculatorMode() override;
+    ~ExploreMusicMode() override;
 
     /// The controller's way of making this mode (the interval type does not concern it).
     static std::unique_ptr<Mode> create(ModeHost& host, const QString& label, int intervalType,
@@ -53,7 +53,7 @@ public:
     void clearAll();
 
     // For the window and for tests.
-    CalculatorModeFrame* getFrame() const { return cmf; }
+    ExploreMusicModeFrame* getFrame() const { return cmf; }
     const NoteOcc& getMousyNoteOcc() const { return mousyNoteOcc; }
     /// The placed notes, in the order placed.
     std::vector<const NoteOcc*> getPlacedNotes() const;
@@ -74,7 +74,7 @@ private:
 
     int width = CM_FRAME_WIDTH;
     int height = CM_FRAME_HEIGHT;
-    CalculatorModeFrame* cmf; // also `padre`, which owns it
+    ExploreMusicModeFrame* cmf; // also `padre`, which owns it
     NoteOcc mousyNoteOcc;
     // Copies owned by the mode; the zones hold their own, found again by `equals`.
     std::vector<std::unique_ptr<NoteOcc>> notesVector;

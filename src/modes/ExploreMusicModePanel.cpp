@@ -1,4 +1,4 @@
-#include "modes/CalculatorModePanel.h"
+#include "modes/ExploreMusicModePanel.h"
 
 #include "global/AppClass.h"
 #include "instruments/staff/ImageButton.h"
@@ -19,7 +19,7 @@ constexpr QSize NOTE_NAME_SIZE{60, 28};
 
 } // namespace
 
-CalculatorModePanel::CalculatorModePanel(DoActionIF& mode, int width, int height) : cm(&mode), dim(width, height) {
+ExploreMusicModePanel::ExploreMusicModePanel(DoActionIF& mode, int width, int height) : cm(&mode), dim(width, height) {
     setFixedSize(dim);
     AppClass::setBackground(*this, AppClass::PURPLE_BACK);
 
@@ -61,31 +61,31 @@ CalculatorModePanel::CalculatorModePanel(DoActionIF& mode, int width, int height
     disablePlayAndClear();
 }
 
-bool CalculatorModePanel::getMoreInfo() const {
+bool ExploreMusicModePanel::getMoreInfo() const {
     return moreInfo ? moreInfo->getState() : true;
 }
 
-void CalculatorModePanel::setMoreInfo(bool on) {
+void ExploreMusicModePanel::setMoreInfo(bool on) {
     if (moreInfo)
         moreInfo->setState(on);
 }
 
-void CalculatorModePanel::setMouseNoteOcc(const Note& note) {
+void ExploreMusicModePanel::setMouseNoteOcc(const Note& note) {
     nc->setMouseNoteOcc(note);
 }
 
-void CalculatorModePanel::clearMouseNoteOcc(const Note& note) {
+void ExploreMusicModePanel::clearMouseNoteOcc(const Note& note) {
     nc->clearMouseNoteOcc(note);
 }
 
-void CalculatorModePanel::disablePlayAndClear() {
+void ExploreMusicModePanel::disablePlayAndClear() {
     for (ImageButton* button : {playAll, clearAll}) {
         if (button)
             button->doDisable();
     }
 }
 
-void CalculatorModePanel::enablePlayAndClear() {
+void ExploreMusicModePanel::enablePlayAndClear() {
     for (ImageButton* button : {playAll, clearAll}) {
         if (button)
             button->doEnable();
