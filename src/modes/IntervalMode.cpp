@@ -6,8 +6,8 @@
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
 #include "instruments/staff/SheetLabels.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/ModeHost.h"
 #include "modes/quizRules/IntervalQuizzes.h"
 
@@ -40,7 +40,7 @@ constexpr int FIRST_SECOND_OCTAVE_QUIZ = 5;
 
 IntervalMode::IntervalMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                            NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords, int testingType)
-    : GuessFretMode(control, label, sheet, fretboard, intervals, chords), typeOfTesting(testingType),
+    : NoteQuizMode(control, label, sheet, fretboard, intervals, chords), typeOfTesting(testingType),
       ourTestID(QuizCatalogue::INTERVAL_NAMES + testingType - NAMES_TESTING) {
     rigFor(typeOfTesting);
     usingSpecificIntervals = true;
@@ -50,7 +50,7 @@ IntervalMode::IntervalMode(ModeHost& control, const QString& label, NoteZoneShee
     testLength = 3;
     actionTaker = this;
     wereInTestMode = true;
-    auto* window = new GuessFretModeFrame(
+    auto* window = new NoteQuizModeFrame(
         *this, [this](const QString& answer) { doIntervalAction(answer); }, label, width, height,
         QStringLiteral("images/modes/Intervals.gif"), QStringLiteral("images/modes/MoreLess.gif"),
         control.fileCommands(), false, true, true);
@@ -128,7 +128,7 @@ void IntervalMode::itemStateChanged(const QString& command) {
 }
 
 void IntervalMode::doAction(const QString& command) {
-    if (command == GuessFretModePanel::NEXT) {
+    if (command == NoteQuizModePanel::NEXT) {
         // "Next" is disabled while a pair waits for its answer; only a judged pair moves on.
         if (state != JUST_QUERIED)
             doGuess();

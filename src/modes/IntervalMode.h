@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modes/CommandLabels.h"
-#include "modes/GuessFretMode.h"
+#include "modes/NoteQuizMode.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ class QMenu;
 /// names the interval with a quality button and a number button of the quiz window's interval panel. After the
 /// answer the pair is given in every other way too and the right interval is shown. Every run is a recorded
 /// quiz; the fretboard and the staff take no part in answering.
-class IntervalMode : public GuessFretMode {
+class IntervalMode : public NoteQuizMode {
 public:
     // Types of testing: how the pair is given first.
     static constexpr int NAMES_TESTING = 1;

@@ -11,8 +11,8 @@ namespace {
 constexpr std::array<std::pair<int, int>, 4> positionFrets{{{0, 5}, {7, 12}, {12, 19}, {0, 19}}};
 
 /// The accidental rule of each item.
-constexpr std::array<AccidentalRule, 3> accidentalRules{GuessFretMode::USE_7NAT_5ACC, GuessFretMode::USE_NAT_SHARP_FLAT,
-                                                        GuessFretMode::USE_ALL_35};
+constexpr std::array<AccidentalRule, 3> accidentalRules{NoteQuizMode::USE_7NAT_5ACC, NoteQuizMode::USE_NAT_SHARP_FLAT,
+                                                        NoteQuizMode::USE_ALL_35};
 
 } // namespace
 

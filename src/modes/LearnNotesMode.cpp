@@ -6,7 +6,7 @@
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
 #include "instruments/staff/SheetLabels.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/ModeHost.h"
 
 #include <QAction>
@@ -24,14 +24,14 @@ struct AccidentalOption {
     int accidentals;
 };
 constexpr std::array<AccidentalOption, 8> accidentalOptions{{
-    {GuessFretMode::USE_IMPLIED_KEY, 0},
-    {GuessFretMode::USE_NAT_SHARP_FLAT, 0},
-    {GuessFretMode::USE_ALL_35, 0},
-    {GuessFretMode::USE_SPECIFIC_ACC, Note::DOUBLE_SHARP},
-    {GuessFretMode::USE_SPECIFIC_ACC, Note::SHARP},
-    {GuessFretMode::USE_SPECIFIC_ACC, Note::NATURAL},
-    {GuessFretMode::USE_SPECIFIC_ACC, Note::FLAT},
-    {GuessFretMode::USE_SPECIFIC_ACC, Note::DOUBLE_FLAT},
+    {NoteQuizMode::USE_IMPLIED_KEY, 0},
+    {NoteQuizMode::USE_NAT_SHARP_FLAT, 0},
+    {NoteQuizMode::USE_ALL_35, 0},
+    {NoteQuizMode::USE_SPECIFIC_ACC, Note::DOUBLE_SHARP},
+    {NoteQuizMode::USE_SPECIFIC_ACC, Note::SHARP},
+    {NoteQuizMode::USE_SPECIFIC_ACC, Note::NATURAL},
+    {NoteQuizMode::USE_SPECIFIC_ACC, Note::FLAT},
+    {NoteQuizMode::USE_SPECIFIC_ACC, Note::DOUBLE_FLAT},
 }};
 
 /// The wrong-answer sequence: the wrong place shows, then the right note sounds.
@@ -50,10 +50,10 @@ LearnNotesMode::LearnNotesMode(ModeHost& control, const QString& label, NoteZone
 LearnNotesMode::LearnNotesMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                                NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords,
                                const QString& banner, bool showLesson, bool playAgain)
-    : GuessFretMode(control, label, sheet, fretboard, intervals, chords) {
+    : NoteQuizMode(control, label, sheet, fretboard, intervals, chords) {
     actionTaker = this;
     type = NoteOcc::REGULAR;
-    auto* window = new GuessFretModeFrame(
+    auto* window = new NoteQuizModeFrame(
         *this, [this](const QString& answer) { doIntervalAction(answer); }, label, width, height, banner,
         QStringLiteral("images/modes/MoreLess.gif"), control.fileCommands(), showLesson, false, playAgain);
     gfmf = window;

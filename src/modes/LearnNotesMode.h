@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modes/CommandLabels.h"
-#include "modes/GuessFretMode.h"
+#include "modes/NoteQuizMode.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ class QMenu;
 ///
 /// The quizzes that also answer on the fretboard build on it: they keep its answer check and presentation and
 /// change only their options, menus, window and mode identifier.
-class LearnNotesMode : public GuessFretMode {
+class LearnNotesMode : public NoteQuizMode {
 public:
     static constexpr const auto& stringNames = CommandLabels::LEARN_NOTES_STRINGS;
     static constexpr const auto& testNames = CommandLabels::LEARN_NOTES_POSITIONS;

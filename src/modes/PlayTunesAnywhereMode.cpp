@@ -5,7 +5,7 @@
 #include "global/sound/AudioClip.h"
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include <QAction>
 
@@ -34,9 +34,9 @@ struct OrderRow {
     int orderAttack;
 };
 constexpr std::array<OrderRow, 3> orderRows{{
-    {GuessFretMode::USE_IMPLIED_KEY, PlayTunesAnywhereMode::ASCENDING_ORDER},
-    {GuessFretMode::USE_IMPLIED_KEY, PlayTunesAnywhereMode::RANDOM_ORDER},
-    {GuessFretMode::USE_7NAT_5ACC, PlayTunesAnywhereMode::RANDOM_ORDER},
+    {NoteQuizMode::USE_IMPLIED_KEY, PlayTunesAnywhereMode::ASCENDING_ORDER},
+    {NoteQuizMode::USE_IMPLIED_KEY, PlayTunesAnywhereMode::RANDOM_ORDER},
+    {NoteQuizMode::USE_7NAT_5ACC, PlayTunesAnywhereMode::RANDOM_ORDER},
 }};
 
 constexpr int WINDOW_FRETS = 5;

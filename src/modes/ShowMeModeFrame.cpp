@@ -1,6 +1,6 @@
 #include "modes/ShowMeModeFrame.h"
 
-#include "modes/GuessFretModeCanvas.h"
+#include "modes/NoteQuizModeCanvas.h"
 #include "modes/ShowMeModePanel.h"
 
 ShowMeModeFrame::ShowMeModeFrame(DoActionIF& mode, const QString& title, int width, int height,
@@ -8,7 +8,7 @@ ShowMeModeFrame::ShowMeModeFrame(DoActionIF& mode, const QString& title, int wid
                                  bool chordStyle)
     : ModeFrame(title, width, std::move(controller)),
       smmp(new ShowMeModePanel(mode, width, BUTTON_ROW_HEIGHT, buttonFile, chordStyle)),
-      smmc(new GuessFretModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile)) {
+      smmc(new NoteQuizModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile)) {
     setParts(smmc, nullptr, smmp);
 }
 

@@ -4,7 +4,7 @@
 #include "modes/ModeFrame.h"
 
 class DoActionIF;
-class GuessFretModeCanvas;
+class NoteQuizModeCanvas;
 class Note;
 class ShowMeModePanel;
 
@@ -32,5 +32,5 @@ public:
 
 private:
     ShowMeModePanel* smmp;
-    GuessFretModeCanvas* smmc;
+    NoteQuizModeCanvas* smmc;
 };

@@ -12,8 +12,8 @@
 #include "instruments/staff/ImageButton.h"
 #include "modes/CommandLabels.h"
 #include "modes/IntervalAnswerPanel.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/IntervalMode.h"
 #include "modes/ProgressCanvas.h"
@@ -87,7 +87,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     program.control().processModeChange(label);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().padre->isVisible(); }, 5000));
     auto& quiz = dynamic_cast<IntervalMode&>(program.mode());
-    ASSERT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
+    ASSERT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
     IntervalAnswerPanel& panel = *quiz.getFrame()->getAnswerPanel();
     ImageButton& next = *quiz.getFrame()->getPanel()->getNextButton();
     const IntervalCanvas& display = *panel.getIntervalCanvas();
@@ -104,7 +104,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     const QString firstName = QString::fromStdString(first.toString());
     const std::size_t rightAt = program.framesRendered();
     answerOnPanel(panel, firstName.left(1), firstName.mid(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == NoteQuizMode::NEED_CLICK; }, 5000));
     EXPECT_EQ(quiz.getProgress(), 1);
     EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     IntervalCanvas named(111, 40);
@@ -119,7 +119,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
 
     // "Next" places the next pair.
     ASSERT_TRUE(clickOn(&next));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::JUST_QUERIED; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == NoteQuizMode::JUST_QUERIED; }, 3000));
     const Interval second = countedInterval(program.guitar());
     const NoteOcc secondTonic(*quiz.getTonic());
     const NoteOcc secondQuestion(*quiz.getQuestion());
@@ -136,7 +136,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     watch.start(10);
     const std::size_t wrongAt = program.framesRendered();
     answerOnPanel(panel, QStringLiteral("P"), QStringLiteral("1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == NoteQuizMode::NEED_CLICK; }, 5000));
     watch.stop();
     ASSERT_TRUE(redAt.has_value()) << "the display flashed red";
     named.setInterval(second);

@@ -51,7 +51,7 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
         [&] { return program.mode().getLabel() == QStringLiteral("Learn Notes") && program.mode().padre->isVisible(); },
         5000));
     auto& quiz = dynamic_cast<LearnNotesMode&>(program.mode());
-    ASSERT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
+    ASSERT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
     const ProgressCanvas& bar = *quiz.padre->findChild<ProgressCanvas*>();
     const int maxProgress = quiz.getMaxProgress();
 
@@ -63,7 +63,7 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
 
     // A right answer: scored, the bar fills by one step, the window names the note, the note sounds.
     const std::size_t rightAt = pressAt(program, placeOf(program, first), 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == NoteQuizMode::NEED_CLICK; }, 3000));
     EXPECT_EQ(quiz.getProgress(), 1);
     EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     NoteCanvas named(60, 28);
@@ -74,7 +74,7 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
 
     // The next click asks the next question.
     ASSERT_TRUE(XInput::click());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::JUST_QUERIED; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == NoteQuizMode::JUST_QUERIED; }, 3000));
     const NoteOcc second(*quiz.getQuestion());
     const Place right = placeOf(program, second);
     QTest::qWait(2600); // the question's own sound dies away, so the answer's pitches can be heard alone
@@ -84,7 +84,7 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     const Place wrong{right.string, right.fret == 0 ? 2 : right.fret - 1};
     const int wrongAn = program.noteAt(wrong.string, wrong.fret).getAn();
     const std::size_t wrongAt = pressAt(program, wrong, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == GuessFretMode::NEED_CLICK; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz.getState() == NoteQuizMode::NEED_CLICK; }, 5000));
     EXPECT_EQ(quiz.getProgress(), 1);
     EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     std::vector<std::pair<int, int>> marks;

@@ -11,7 +11,7 @@
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/NoteGroup.h"
 #include "instruments/staff/SheetMusic.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/LearnNotesMode.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +173,7 @@ TEST(LearnHarmonicsEndToEndTest, HarmonicPlaceAnswersAndSoundsAnOctaveAboveTheWr
     ASSERT_TRUE(XInput::press());
     QTest::qWait(600);
     ASSERT_TRUE(XInput::release());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::NEED_CLICK; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == NoteQuizMode::NEED_CLICK; }, 3000));
     EXPECT_EQ(quiz->getProgress(), 1);
     // The harmonic's sample sounds an octave above the note written on the staff.
     EXPECT_NEAR(program.centsFrom(program.onsetFrom(pressedAt), 0.1, question.getAn() + 12), 0.0, 25.0);
@@ -195,7 +195,7 @@ TEST(PerfectPitchEndToEndTest, StaffStaysEmptyUntilTheClickThenShowsTheNote) {
 
     ASSERT_TRUE(pointAt(program, question));
     ASSERT_TRUE(XInput::click());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::NEED_CLICK; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == NoteQuizMode::NEED_CLICK; }, 3000));
     EXPECT_EQ(quiz->getProgress(), 1);
     const NotationNoteOcc* shown = program.staff().getMouseNNO();
     ASSERT_NE(shown, nullptr);
@@ -233,14 +233,14 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
         return string(question) != string(tonic) && std::abs(question->getAn() - tonic->getAn()) % 12 != 0;
     };
     for (int tries = 0; tries < 12 && !(known && judgeable()); ++tries) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::JUST_QUERIED; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == NoteQuizMode::JUST_QUERIED; }, 5000));
         ASSERT_TRUE(pointAt(program, *quiz->getTonic()));
         ASSERT_TRUE(XInput::click());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::NEED_CLICK; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == NoteQuizMode::NEED_CLICK; }, 5000));
         ASSERT_TRUE(program.waitForQuiet()); // the answer's sounds die away
         presentedAt = program.framesRendered();
         ASSERT_TRUE(XInput::click());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::JUST_QUERIED; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == NoteQuizMode::JUST_QUERIED; }, 5000));
         known = true;
     }
     const NoteOcc tonic(*quiz->getTonic());
@@ -281,7 +281,7 @@ TEST(RelativePitchEndToEndTest, TonicThenQuestionThenBothAndTheTonicIsNoAnswer) 
     const int progressBefore = quiz->getProgress();
     ASSERT_TRUE(pointAt(program, tonic));
     ASSERT_TRUE(XInput::click());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == GuessFretMode::NEED_CLICK; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz->getState() == NoteQuizMode::NEED_CLICK; }, 5000));
     sampler.stop();
     EXPECT_EQ(quiz->getTotalWrongAnswers(), wrongBefore + 1);
     EXPECT_EQ(quiz->getProgress(), progressBefore);

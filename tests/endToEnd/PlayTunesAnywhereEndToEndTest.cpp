@@ -9,8 +9,8 @@
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
 #include "instruments/staff/SheetMusic.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/PlayTunesAnywhereMode.h"
 
 #include <gtest/gtest.h>

@@ -44,7 +44,7 @@ bool logOnAs(RunningProgram& program, const QString& name) {
     });
     return chosen && clickOn([] { return buttonOf(topDialog<SelectName>(), QStringLiteral("OK")); }) && waitUntil([&] {
                return !QApplication::activeModalWidget() && program.control().session().studentName() == name &&
-                      learnNotes(program) && learnNotes(program)->getState() == GuessFretMode::JUST_QUERIED;
+                      learnNotes(program) && learnNotes(program)->getState() == NoteQuizMode::JUST_QUERIED;
            });
 }
 

@@ -97,7 +97,7 @@ bool answerQuestionRight(RunningProgram& program) {
         return dynamic_cast<LearnNotesMode*>(&program.mode());
     };
     if (!waitUntil([&] {
-            return quiz() && quiz()->getState() == GuessFretMode::JUST_QUERIED && quiz()->getQuestion() != nullptr;
+            return quiz() && quiz()->getState() == NoteQuizMode::JUST_QUERIED && quiz()->getQuestion() != nullptr;
         }))
         return false;
     const QPoint place = onGui([&] { return placeOfQuestion(program); });
@@ -107,7 +107,7 @@ bool answerQuestionRight(RunningProgram& program) {
     settle(100);
     XInput::click();
     // Judged, and past the pauses that follow (the victory's among them): a press made during a pause is dropped.
-    return waitUntil([&] { return quiz()->getState() == GuessFretMode::NEED_CLICK && !Pause::isPausing(); });
+    return waitUntil([&] { return quiz()->getState() == NoteQuizMode::NEED_CLICK && !Pause::isPausing(); });
 }
 
 } // namespace StudentScript

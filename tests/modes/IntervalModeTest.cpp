@@ -10,8 +10,8 @@
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
 #include "modes/IntervalAnswerPanel.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/IntervalMode.h"
 #include "modes/NoteCanvas.h"
@@ -50,7 +50,7 @@ public:
                      QStringList& callLog)
         : IntervalMode(control, modeLabel(testing), sheet, fretboard, nullptr, nullptr, testing), log(callLog) {}
 
-    using GuessFretMode::intervalsToUse;
+    using NoteQuizMode::intervalsToUse;
 
 protected:
     std::shared_ptr<AudioClip> getVictoryClip() override {
@@ -164,7 +164,7 @@ TEST_F(IntervalModeTest, PairIsGivenItsOwnWayFirstAndEveryWayAfterTheAnswer) {
         answerRight();
         rig.log.clear();
         next(); // the next pair, presented from scratch
-        ASSERT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED);
+        ASSERT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED);
         EXPECT_EQ(shows(*panel().getNoteHiCanvas()) && shows(*panel().getNoteLoCanvas()), c.names);
         EXPECT_EQ(notesOnStaff(), c.staff ? 2 : 0);
         EXPECT_EQ(rig.guitar.getPlacedNotes().size(), c.fretboard ? 2u : 0u);
@@ -201,18 +201,18 @@ TEST_F(IntervalModeTest, AnswerIsJudgedWhenTheSecondKindOfButtonArrivesInEitherO
         ASSERT_TRUE(askUntil(QStringLiteral("M3")));
         const int before = mode->getProgress();
         for (int i = 0; i < c.presses.size(); ++i) {
-            EXPECT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED) << "judged too early";
+            EXPECT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED) << "judged too early";
             EXPECT_TRUE(nextButton().getDisabled());
             press(c.presses[i]);
         }
-        EXPECT_EQ(mode->getState(), GuessFretMode::NEED_CLICK);
+        EXPECT_EQ(mode->getState(), NoteQuizMode::NEED_CLICK);
         EXPECT_EQ(mode->getProgress(), before + (c.right ? 1 : 0));
         EXPECT_FALSE(nextButton().getDisabled());
         next();
     }
     // After a judgement a new pair needs both kinds anew: a lone number does not answer it.
     press(QStringLiteral("3"));
-    EXPECT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED);
+    EXPECT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED);
 }
 
 TEST_F(IntervalModeTest, TritoneSpellingsCountAsOneOnlyWhereThePairIsNotWritten) {
@@ -391,7 +391,7 @@ TEST_F(IntervalModeTest, WholeRunRecordsOnePassInItsQuizWithTheKey) {
     EXPECT_EQ(mode->getProgress(), 20);
     next();
     EXPECT_EQ(mode->getProgress(), 0);
-    EXPECT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED);
+    EXPECT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED);
 }
 
 TEST_F(IntervalModeTest, EarTrainingPairOnOneStringIsHeardInTurnAndWrittenInTwoGroups) {
@@ -407,8 +407,8 @@ TEST_F(IntervalModeTest, EarTrainingPairOnOneStringIsHeardInTurnAndWrittenInTwoG
 
     // "Play Again" gives the pair as it was asked: one note, then the other, never together.
     rig.log.clear();
-    mode->doAction(QString(GuessFretModePanel::PLAY_AGAIN));
-    mode->doAction(QString(GuessFretModePanel::STOP_THAT));
+    mode->doAction(QString(NoteQuizModePanel::PLAY_AGAIN));
+    mode->doAction(QString(NoteQuizModePanel::STOP_THAT));
     const int s = rig.stringOf(tonic) + 1;
     const QString t = QStringLiteral("S%1%2").arg(s).arg(tonic.getAn());
     const QString q = QStringLiteral("S%1%2").arg(s).arg(question.getAn());
@@ -446,7 +446,7 @@ TEST_F(IntervalModeTest, OptionsRestartTheRunAndTheInstrumentsTakeNoAnswers) {
         c.item->trigger();
         EXPECT_TRUE(c.item->isChecked());
         EXPECT_EQ(mode->getProgress(), 0);
-        EXPECT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED);
+        EXPECT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED);
         EXPECT_TRUE(rig.log.contains(QStringLiteral("drawRange %1 %2").arg(c.low).arg(c.high)));
         for (const GuitarNoteOcc* placed : rig.guitar.getPlacedNotes()) {
             EXPECT_GE(placed->getFret(), c.low);
@@ -492,7 +492,7 @@ TEST(IntervalModeRegistrationTest, TheControllerKeepsEachModesOwnChoicesAndRecor
         EXPECT_TRUE(mode->getFrame()->isVisible());
         EXPECT_EQ(mode->getFrame()->windowTitle(), modeLabel(type));
         EXPECT_TRUE(mode->modeMenuItem(QuizCatalogue::INTERVAL_NAMES + type - 1)->isChecked());
-        EXPECT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED);
+        EXPECT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED);
         // Nobody is logged on: three of the four are greyed in the Mode menu.
         EXPECT_EQ(mode->modeMenuItem(QuizCatalogue::INTERVAL_FRETS)->isEnabled(), false);
         EXPECT_EQ(mode->modeMenuItem(QuizCatalogue::INTERVAL_EAR_TRAINING)->isEnabled(), true);

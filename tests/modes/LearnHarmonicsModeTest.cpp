@@ -6,7 +6,7 @@
 #include "instruments/common/NotationNoteOcc.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/LearnHarmonicsMode.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST_F(LearnHarmonicsModeTest, QuestionSoundsAsAHarmonicAndItsHarmonicPlaceIsRig
 
     answerRight();
     EXPECT_EQ(mode.getProgress(), 1);
-    EXPECT_EQ(mode.getState(), GuessFretMode::NEED_CLICK);
+    EXPECT_EQ(mode.getState(), NoteQuizMode::NEED_CLICK);
 
     // Another harmonic of the string sounds another pitch: the one at fret 12 (the octave) or, for a question
     // there, the one at fret 5 (two octaves).
@@ -125,7 +125,7 @@ TEST_F(LearnHarmonicsModeTest, QuestionSoundsAsAHarmonicAndItsHarmonicPlaceIsRig
     const int twoOctaves = VirtualGuitar::getHarmonicIndex(5.0F);
     rig.click(place.getString(), VirtualGuitar::getHarmonicIndex(place.getFret()) == octave ? twoOctaves : octave);
     EXPECT_EQ(mode.getProgress(), before);
-    EXPECT_EQ(mode.getState(), GuessFretMode::NEED_CLICK);
+    EXPECT_EQ(mode.getState(), NoteQuizMode::NEED_CLICK);
 }
 
 TEST_F(LearnHarmonicsModeTest, AllStringsRunIsRecordedInItsPositionsQuiz) {

@@ -3,7 +3,7 @@
 #include "QuizRig.h"
 
 #include "instruments/common/RecordingDrawing.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/LearnNotesMode.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ public:
                    QStringList& callLog)
         : LearnNotesMode(control, QStringLiteral("Learn Notes"), sheet, fretboard, nullptr, nullptr), log(callLog) {}
 
-    using GuessFretMode::endPosition;
-    using GuessFretMode::position;
+    using NoteQuizMode::endPosition;
+    using NoteQuizMode::position;
 
 protected:
     std::shared_ptr<AudioClip> getVictoryClip() override {
@@ -200,7 +200,7 @@ TEST_F(LearnNotesModeTest, WrongClickIsShownThenTheRightPlaceSounds) {
     EXPECT_EQ(rig.timeline(), lines({"drawNeedClick 1", "play S165", "draw F4(65)(0)[1.0/0]", "draw F4(65)(0)[1.0/0]S",
                                      "pause 500", "stop S165", "erase F4(65)(0)[1.0/0]", "drawMouse E4(64)(0)[0.0/0]S",
                                      "play S164", "pause 1000", "stop S164"}));
-    EXPECT_EQ(mode.getState(), GuessFretMode::NEED_CLICK);
+    EXPECT_EQ(mode.getState(), NoteQuizMode::NEED_CLICK);
     EXPECT_EQ(mode.getProgress(), 0);
 }
 
@@ -220,7 +220,7 @@ TEST_F(LearnNotesModeTest, EveryOptionRestartsTheRunAndShowPositionOnlyMovesTheP
         ASSERT_EQ(mode.getProgress(), 1);
         c.item->trigger();
         EXPECT_EQ(mode.getProgress(), 0);
-        EXPECT_EQ(mode.getState(), GuessFretMode::JUST_QUERIED);
+        EXPECT_EQ(mode.getState(), NoteQuizMode::JUST_QUERIED);
         EXPECT_TRUE(c.item->isChecked());
     }
 
@@ -241,14 +241,14 @@ TEST_F(LearnNotesModeTest, WithAnEmptyPoolNothingIsAskedAndClicksAreIgnored) {
     rig.log.clear();
     mode.freshQuery();
     EXPECT_EQ(mode.getQuestion(), nullptr);
-    EXPECT_EQ(mode.getState(), GuessFretMode::NOT_INITED);
+    EXPECT_EQ(mode.getState(), NoteQuizMode::NOT_INITED);
     rig.log.clear();
     rig.click(0, 3);
     rig.click(0, 3);
     EXPECT_TRUE(rig.log.filter(QRegularExpression(QStringLiteral("^(play|draw |drawNeedClick 1)"))).isEmpty())
         << rig.log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(mode.getProgress(), 0);
-    EXPECT_EQ(mode.getState(), GuessFretMode::NOT_INITED);
+    EXPECT_EQ(mode.getState(), NoteQuizMode::NOT_INITED);
 }
 
 TEST(LearnNotesRegistrationTest, TheControllerMakesItWithItsFourQuizRecords) {
@@ -264,7 +264,7 @@ TEST(LearnNotesRegistrationTest, TheControllerMakesItWithItsFourQuizRecords) {
     EXPECT_EQ(mode->quizNumber(4), -1) << "Learn Notes has four quizzes";
     EXPECT_TRUE(mode->getFrame()->isVisible());
     EXPECT_EQ(mode->getFrame()->windowTitle(), QStringLiteral("Learn Notes"));
-    EXPECT_EQ(mode->getState(), GuessFretMode::JUST_QUERIED);
+    EXPECT_EQ(mode->getState(), NoteQuizMode::JUST_QUERIED);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "instruments/staff/SheetMusic.h"
 #include "modes/ExploreMusicMode.h"
 #include "modes/CommandLabels.h"
-#include "modes/GuessFretMode.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizMode.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/IntervalMode.h"
 #include "modes/LearnNotesMode.h"
 #include "modes/PlayTunesAnywhereMode.h"
@@ -93,7 +93,7 @@ protected:
             NoteOcc right(*tunes->getAskedNote());
             tunes->processDown(&guitar(), &right, PressCode::SOUND);
             EXPECT_EQ(tunes->getProgress(), 2);
-        } else if (auto* quiz = dynamic_cast<GuessFretMode*>(mode)) {
+        } else if (auto* quiz = dynamic_cast<NoteQuizMode*>(mode)) {
             if (quiz->getQuestion() == nullptr)
                 return;
             if (dynamic_cast<LearnNotesMode*>(quiz)) {
@@ -105,7 +105,7 @@ protected:
                 quiz->doIntervalAction(name.left(1));
                 quiz->doIntervalAction(name.mid(1));
             }
-            EXPECT_EQ(quiz->getState(), GuessFretMode::NEED_CLICK);
+            EXPECT_EQ(quiz->getState(), NoteQuizMode::NEED_CLICK);
         } else if (dynamic_cast<ExploreMusicMode*>(mode) && !chordType) {
             // A placing press on the third fret of the first string, as the fretboard reports it.
             NoteOcc place = guitar().getTestNotes(NoteOcc::REGULAR, 3, 3, 0).at(0);
@@ -144,7 +144,7 @@ protected:
         InputType type = expected.inputType;
         QStringList onStaff;
         QStringList onFretboard;
-        auto* quiz = dynamic_cast<GuessFretMode*>(control.getModeInUse());
+        auto* quiz = dynamic_cast<NoteQuizMode*>(control.getModeInUse());
         switch (expected.shows) {
         case Shows::CHORD:
             type = chordType.value_or(typeBefore);
@@ -197,7 +197,7 @@ protected:
         EXPECT_EQ(staff().getMouseNNO(), nullptr);
         EXPECT_TRUE(guitar().getMouseMarks().empty());
         if (quiz) {
-            EXPECT_EQ(quiz->getState(), GuessFretMode::JUST_QUERIED);
+            EXPECT_EQ(quiz->getState(), NoteQuizMode::JUST_QUERIED);
         }
     }
 
@@ -231,7 +231,7 @@ TEST_F(ModeSwitchingTest, EachQuizIsMadeOnFirstUseWithItsQuizRecordsAndWindow) {
         EXPECT_EQ(ids, c.records);
         EXPECT_TRUE(quiz->getFrame()->isVisible());
         EXPECT_EQ(quiz->getFrame()->windowTitle(), label);
-        EXPECT_EQ(quiz->getState(), GuessFretMode::JUST_QUERIED);
+        EXPECT_EQ(quiz->getState(), NoteQuizMode::JUST_QUERIED);
         // Its own item is the one ticked in its Mode menu.
         QStringList ticked;
         for (const QAction* item : quiz->modeMenu()->actions()) {

@@ -4,7 +4,7 @@
 
 #include "instruments/common/NotationNoteOcc.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/PerfectPitchMode.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST_F(PerfectPitchModeTest, OpenStringsTakeOverTheStringAndAccidentalChoices) {
         EXPECT_EQ(quiztest::itemsOf(mode.getFrame()->menuBar()), step.ticked);
         EXPECT_EQ(quiztest::itemsOf(mode.getFrame()->menuBar(), true), step.disabled);
         EXPECT_EQ(mode.isInTestMode(), step.testMode);
-        EXPECT_EQ(mode.getState(), GuessFretMode::JUST_QUERIED);
+        EXPECT_EQ(mode.getState(), NoteQuizMode::JUST_QUERIED);
     }
     // Use Key in C major from fret 10: naturals only.
     for (const NoteOcc& entry : mode.getQuizNotes())

@@ -9,8 +9,8 @@
 #include "instruments/common/RecordingDrawing.h"
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/PlayTunesAnywhereMode.h"
 #include "modes/ProgressCanvas.h"
 

@@ -6,8 +6,8 @@
 #include "instruments/common/NoteZoneSheetMusic.h"
 #include "instruments/common/RecordingDrawing.h"
 #include "instruments/common/RecordingListener.h"
-#include "modes/GuessFretMode.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizMode.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -19,14 +19,14 @@
 /// A quiz that writes the question on the staff and sounds it ("ask E4(64)(0)" in the log), and counts a
 /// fretboard click of the question's pitch as right, anything else as wrong, by the engine's scoring rules. Its
 /// options are the engine's own fields, open to the test; its victory sound is "play victory" in the log.
-class ProbeQuizMode : public GuessFretMode {
+class ProbeQuizMode : public NoteQuizMode {
 public:
     ProbeQuizMode(StrumvalenMain& control, NoteZoneSheetMusic* sheet, NoteZoneInstrument* fretboard,
                   QStringList& callLog)
         // Learn Notes' label: its passes are recorded as that mode's quizzes.
-        : GuessFretMode(control, QStringLiteral("Learn Notes"), sheet, fretboard, nullptr, nullptr), log(callLog) {
+        : NoteQuizMode(control, QStringLiteral("Learn Notes"), sheet, fretboard, nullptr, nullptr), log(callLog) {
         actionTaker = this;
-        auto* window = new GuessFretModeFrame(
+        auto* window = new NoteQuizModeFrame(
             *this, [](const QString&) {}, labelText, width, height, QStringLiteral("images/modes/LearnNotes.gif"),
             QStringLiteral("images/modes/MoreLess.gif"), [](const QString&) {});
         gfmf = window;
@@ -68,7 +68,7 @@ public:
     /// Commands of the quiz window, with the wall-clock time each arrived.
     void doAction(const QString& command) override {
         commands.emplace_back(command, QDateTime::currentMSecsSinceEpoch());
-        GuessFretMode::doAction(command);
+        NoteQuizMode::doAction(command);
     }
 
     /// The options of a one-string or all-strings quiz on frets `low`..`high`.
@@ -80,20 +80,20 @@ public:
         accToUse = accidentals;
     }
 
-    using GuessFretMode::accAttack;
-    using GuessFretMode::accToUse;
-    using GuessFretMode::currentTestIndex;
-    using GuessFretMode::endPosition;
-    using GuessFretMode::intervalsToUse;
-    using GuessFretMode::jump;
-    using GuessFretMode::keyToUse;
-    using GuessFretMode::position;
-    using GuessFretMode::qNO;
-    using GuessFretMode::qTonicNO;
-    using GuessFretMode::string;
-    using GuessFretMode::usingSpecificIntervals;
-    using GuessFretMode::usingTonic;
-    using GuessFretMode::wereInTestMode;
+    using NoteQuizMode::accAttack;
+    using NoteQuizMode::accToUse;
+    using NoteQuizMode::currentTestIndex;
+    using NoteQuizMode::endPosition;
+    using NoteQuizMode::intervalsToUse;
+    using NoteQuizMode::jump;
+    using NoteQuizMode::keyToUse;
+    using NoteQuizMode::position;
+    using NoteQuizMode::qNO;
+    using NoteQuizMode::qTonicNO;
+    using NoteQuizMode::string;
+    using NoteQuizMode::usingSpecificIntervals;
+    using NoteQuizMode::usingTonic;
+    using NoteQuizMode::wereInTestMode;
 
     std::vector<std::pair<QString, qint64>> commands;
 

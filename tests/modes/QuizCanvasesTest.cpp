@@ -3,7 +3,7 @@
 // back buffers.
 #include "app/StrumvalenMain.h"
 #include "global/AppClass.h"
-#include "modes/GuessFretModeCanvas.h"
+#include "modes/NoteQuizModeCanvas.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/NameCanvas.h"
 #include "modes/NoteCanvas.h"
@@ -259,7 +259,7 @@ TEST_F(QuizCanvasesTest, FixedPicturesSitAtTheirCorner) {
     const SimpleCanvas cornered(80, 28, QStringLiteral("images/modes/Mouse.gif"));
     EXPECT_EQ(boundsOf(cornered.buffer(), picture), QRect(0, 0, 30, 20));
 
-    GuessFretModeCanvas banner(640, 90, QStringLiteral("images/modes/LearnNotes.gif"));
+    NoteQuizModeCanvas banner(640, 90, QStringLiteral("images/modes/LearnNotes.gif"));
     EXPECT_EQ(boundsOf(banner.buffer(), picture), QRect(0, 0, 640, 90));
     banner.setDim(640, 0); // "More Info" off hides the banner
     EXPECT_EQ(banner.size(), QSize(640, 0));
@@ -283,7 +283,7 @@ TEST_F(QuizCanvasesTest, MissingPicturesDrawNothingAndKeepTheSizes) {
 
     const NameCanvas name(80, 22, QStringLiteral("images/modes/HighNote.gif"));
     const SimpleCanvas simple(80, 28, QStringLiteral("images/modes/Mouse.gif"), 5, 4);
-    const GuessFretModeCanvas banner(640, 90, QStringLiteral("images/modes/Intervals.gif"));
+    const NoteQuizModeCanvas banner(640, 90, QStringLiteral("images/modes/Intervals.gif"));
     for (const PictureCanvas* canvas : std::initializer_list<const PictureCanvas*>{&name, &simple, &banner}) {
         EXPECT_EQ(canvas->buffer().size(), canvas->size());
         EXPECT_EQ(canvas->minimumSizeHint(), canvas->size());

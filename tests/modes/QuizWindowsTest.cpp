@@ -6,8 +6,8 @@
 #include "global/DoActionIF.h"
 #include "instruments/staff/ImageButton.h"
 #include "modes/IntervalAnswerPanel.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/NameCanvas.h"
 #include "modes/NoteCanvas.h"
@@ -72,7 +72,7 @@ protected:
         ensureAppClass();
     }
 
-    std::unique_ptr<GuessFretModeFrame> make(const QString& banner, Flags given, bool showLesson = true,
+    std::unique_ptr<NoteQuizModeFrame> make(const QString& banner, Flags given, bool showLesson = true,
                                              bool useIntervals = false, bool playAgain = true) {
         const auto answers = [this](const QString& label) {
             intervalAnswers << label;
@@ -83,22 +83,22 @@ protected:
         const QString title = QStringLiteral("Quiz");
         switch (given) {
         case Flags::None:
-            return std::make_unique<GuessFretModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit);
+            return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit);
         case Flags::One:
-            return std::make_unique<GuessFretModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit,
+            return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit,
                                                         showLesson);
         case Flags::Two:
-            return std::make_unique<GuessFretModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit,
+            return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit,
                                                         showLesson, useIntervals);
         case Flags::Three:
             break;
         }
-        return std::make_unique<GuessFretModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit, showLesson,
+        return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit, showLesson,
                                                     useIntervals, playAgain);
     }
 
-    std::unique_ptr<GuessFretModeFrame> learnNotes() { return make(LEARN_NOTES, Flags::None); }
-    std::unique_ptr<GuessFretModeFrame> intervals() { return make(INTERVALS, Flags::Two, false, true); }
+    std::unique_ptr<NoteQuizModeFrame> learnNotes() { return make(LEARN_NOTES, Flags::None); }
+    std::unique_ptr<NoteQuizModeFrame> intervals() { return make(INTERVALS, Flags::Two, false, true); }
 
     Recorder mode;
     QStringList intervalAnswers;
@@ -106,7 +106,7 @@ protected:
 };
 
 // The row's parts from left to right, named by what they are.
-QStringList rowParts(GuessFretModePanel& row) {
+QStringList rowParts(NoteQuizModePanel& row) {
     row.layout()->activate();
     std::vector<QWidget*> parts;
     for (QWidget* part : row.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -159,7 +159,7 @@ TEST_F(QuizWindowsTest, EachKindOfQuizGetsItsButtonRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto frame = make(c.banner, c.given, c.showLesson, c.useIntervals, c.playAgain);
-        GuessFretModePanel& row = *frame->getPanel();
+        NoteQuizModePanel& row = *frame->getPanel();
         EXPECT_EQ(rowParts(row), c.parts);
         EXPECT_EQ(frame->getAnswerPanel() != nullptr, c.useIntervals);
         EXPECT_EQ(frame->getUseIntervals(), c.useIntervals);
@@ -515,7 +515,7 @@ TEST_F(QuizWindowsTest, ButtonsWhosePicturesDoNotLoadAreLeftOut) {
     for (bool useIntervals : {false, true}) {
         SCOPED_TRACE(useIntervals ? "intervals" : "Learn Notes");
         auto frame = make(LEARN_NOTES, Flags::Three, true, useIntervals, true);
-        GuessFretModePanel& row = *frame->getPanel();
+        NoteQuizModePanel& row = *frame->getPanel();
         EXPECT_EQ(rowParts(row),
                   useIntervals ? texts({"bar", "done", "summary"}) : texts({"note", "bar", "done", "summary"}));
         EXPECT_FALSE(frame->getMoreInfo());

@@ -5,7 +5,7 @@
 #include "instruments/common/NotationNoteOcc.h"
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 #include "modes/RelativePitchMode.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +155,7 @@ TEST_F(RelativePitchModeTest, PairOnOneStringOrOnTwoIsSoundedShownAndAnswered) {
 TEST_F(RelativePitchModeTest, ClickOnTheTonicIsWrongWithoutAMark) {
     rig.log.clear();
     rig.clickOn(tonic());
-    EXPECT_EQ(mode.getState(), GuessFretMode::NEED_CLICK);
+    EXPECT_EQ(mode.getState(), NoteQuizMode::NEED_CLICK);
     EXPECT_EQ(mode.getProgress(), 0);
     EXPECT_EQ(mode.getTotalWrongAnswers(), 1);
     EXPECT_TRUE(rig.log.filter(QRegularExpression(QStringLiteral("^draw .*S$"))).isEmpty())

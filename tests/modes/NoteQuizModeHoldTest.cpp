@@ -5,7 +5,7 @@
 #include "QuizRig.h"
 
 #include "instruments/staff/ImageButton.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +17,21 @@ namespace {
 
 /// A quiz of one entry, whose lesson takes 1000 ms, then 1500 ms, in its window at the screen's corner; on the
 /// real clock, since the pause must really hold the input.
-class GuessFretModeHoldTest : public ::testing::Test {
+class NoteQuizModeHoldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rig.listener.mode = &quiz;
-        quiz.choose(0, 0, 0, GuessFretMode::USE_7NAT_5ACC);
+        quiz.choose(0, 0, 0, NoteQuizMode::USE_7NAT_5ACC);
         quiz.reinit();
         window->move(0, 0);
     }
 
     quiztest::QuizRig rig{false};
     ProbeQuizMode quiz{rig.control, rig.sheet.get(), &rig.guitar, rig.log};
-    GuessFretModeFrame* window = quiz.getFrame();
+    NoteQuizModeFrame* window = quiz.getFrame();
 };
 
-TEST_F(GuessFretModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
+TEST_F(NoteQuizModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const ImageButton* replay = window->getPanel()->getReplayButton();
@@ -67,7 +67,7 @@ TEST_F(GuessFretModeHoldTest, PlayAgainPressedDuringTheLessonActsAfterIt) {
     clicker.waitForFinished();
 }
 
-TEST_F(GuessFretModeHoldTest, EscapeEndsTheLessonAndAPressDuringItStillWaitsForItsEnd) {
+TEST_F(NoteQuizModeHoldTest, EscapeEndsTheLessonAndAPressDuringItStillWaitsForItsEnd) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << "Escape counts only in one of the program's windows";

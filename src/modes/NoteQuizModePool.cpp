@@ -1,10 +1,10 @@
 // The quiz engine's question pool and the choice of each question note and tonic, on the fretboard.
-#include "modes/GuessFretMode.h"
+#include "modes/NoteQuizMode.h"
 
 #include "instruments/common/NoteZoneInstrument.h"
 #include "modes/PoolPlaces.h"
 
-void GuessFretMode::newQuery() {
+void NoteQuizMode::newQuery() {
     std::vector<NoteOcc> pool = convertRaw(instrument->getTestNotes(type, position, endPosition, string));
     quizNotes = QuestionPoolOf<NoteOcc>(std::move(pool), [this](const NoteOcc& entry) {
         NoteOcc place(entry);
@@ -13,13 +13,13 @@ void GuessFretMode::newQuery() {
     queryUser();
 }
 
-std::vector<NoteOcc> GuessFretMode::convertRaw(const std::vector<NoteOcc>& raw) {
+std::vector<NoteOcc> NoteQuizMode::convertRaw(const std::vector<NoteOcc>& raw) {
     std::vector<NoteOcc> pool = PoolPlaces::rewrite(raw, {accAttack, accToUse, keyToUse}, type);
     run.setLength(static_cast<int>(pool.size()), testLength);
     return pool;
 }
 
-void GuessFretMode::queryUser() {
+void NoteQuizMode::queryUser() {
     // An interval quiz asks only question notes that have a tonic at one of its intervals.
     const bool needsInterval = usingSpecificIntervals && !usingTonic;
     const int i = run.chooseQuestion(quizNotes, needsInterval ? &intervalsToUse : nullptr);
@@ -37,7 +37,7 @@ void GuessFretMode::queryUser() {
         actionTaker->throwUpNotes();
 }
 
-void GuessFretMode::presentNothing() {
+void NoteQuizMode::presentNothing() {
     state = NOT_INITED;
     // No prompt to click on either: clicks are ignored until a question is shown.
     needClick = false;
@@ -47,14 +47,14 @@ void GuessFretMode::presentNothing() {
     qInterval.reset();
 }
 
-void GuessFretMode::doTonicProcessing() {
+void NoteQuizMode::doTonicProcessing() {
     const int tonic =
         run.chooseTonicNear(quizNotes, instrument->getStringFromNO(&*qNO), jump, instrument->getMaxSimultaneousNotes());
     if (tonic >= 0)
         qTonicNO.emplace(quizNotes[tonic]);
 }
 
-void GuessFretMode::doSpecificIntervals() {
+void NoteQuizMode::doSpecificIntervals() {
     const int tonic = run.chooseTonicAt(quizNotes, *qNO, intervalsToUse);
     if (tonic < 0)
         return;

@@ -17,7 +17,7 @@
 #include <vector>
 
 class AudioClip;
-class GuessFretModeFrame;
+class NoteQuizModeFrame;
 
 /// The quiz engine: builds the question pool from the fretboard places on the chosen strings and frets, written
 /// in the forms the quiz asks for; has each question note (and, for two-note quizzes, a tonic) chosen and
@@ -28,7 +28,7 @@ class GuessFretModeFrame;
 /// A concrete mode creates the quiz window, presents a question in its `throwUpNotes` (which sets `state` to
 /// `JUST_QUERIED`) and judges answers itself, scoring them with `scoreRight`, `scoreWrong`, `complete` and
 /// `restartIfComplete` so every quiz keeps the same rules.
-class GuessFretMode : public Mode {
+class NoteQuizMode : public Mode {
 public:
     static constexpr int GFM_FRAME_WIDTH = 640;
     static constexpr int GFM_FRAME_HEIGHT = 130;
@@ -49,9 +49,9 @@ public:
     static constexpr int VICTORY_WAIT = 750;
     static constexpr int VICTORY_SILENCE = 500;
 
-    GuessFretMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
+    NoteQuizMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
                   NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
-    ~GuessFretMode() override;
+    ~NoteQuizMode() override;
 
     /// An interval-answer button of the quiz window; only the interval modes act on it.
     virtual void doIntervalAction(const QString& label);
@@ -109,7 +109,7 @@ public:
     /// The current question note and tonic; null when there is none.
     const NoteOcc* getQuestion() const { return qNO ? &*qNO : nullptr; }
     const NoteOcc* getTonic() const { return qTonicNO ? &*qTonicNO : nullptr; }
-    GuessFretModeFrame* getFrame() const { return gfmf; }
+    NoteQuizModeFrame* getFrame() const { return gfmf; }
 
 protected:
     // The scoring contract every answer handler follows.
@@ -138,7 +138,7 @@ protected:
     virtual std::shared_ptr<AudioClip> getVictoryClip();
 
     Mode* actionTaker = nullptr;
-    GuessFretModeFrame* gfmf = nullptr; // also `padre`, which owns it
+    NoteQuizModeFrame* gfmf = nullptr; // also `padre`, which owns it
     int width = GFM_FRAME_WIDTH;
     int height = GFM_FRAME_HEIGHT;
     QuizState state = NOT_INITED;

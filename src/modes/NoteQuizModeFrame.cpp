@@ -1,97 +1,97 @@
-#include "modes/GuessFretModeFrame.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include "modes/IntervalAnswerPanel.h"
-#include "modes/GuessFretModeCanvas.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeCanvas.h"
+#include "modes/NoteQuizModePanel.h"
 
 namespace {
 constexpr int ANSWER_PANEL_HEIGHT = 80;
 }
 
-GuessFretModeFrame::GuessFretModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width,
+NoteQuizModeFrame::NoteQuizModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width,
                                        int height, const QString& imageFile, const QString& moreInfoFile,
                                        FileCommand controller, bool showLesson, bool intervals, bool playAgain)
     : ModeFrame(title, width, std::move(controller)), useIntervals(intervals) {
-    gfmc = new GuessFretModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile);
+    gfmc = new NoteQuizModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile);
     if (useIntervals) {
         answerPanel = new IntervalAnswerPanel(std::move(intervalAction), width, ANSWER_PANEL_HEIGHT);
     }
-    gfmp = new GuessFretModePanel(mode, width, BUTTON_ROW_HEIGHT, moreInfoFile, showLesson, useIntervals, playAgain);
+    gfmp = new NoteQuizModePanel(mode, width, BUTTON_ROW_HEIGHT, moreInfoFile, showLesson, useIntervals, playAgain);
     setParts(gfmc, answerPanel, gfmp);
 }
 
-bool GuessFretModeFrame::getMoreInfo() const {
+bool NoteQuizModeFrame::getMoreInfo() const {
     return gfmp->getMoreInfo();
 }
 
-void GuessFretModeFrame::setMoreInfo(bool moreInfo) {
+void NoteQuizModeFrame::setMoreInfo(bool moreInfo) {
     gfmp->setMoreInfo(moreInfo);
 }
 
-void GuessFretModeFrame::setMouseNoteOcc(const Note& note) {
+void NoteQuizModeFrame::setMouseNoteOcc(const Note& note) {
     gfmp->setMouseNoteOcc(note);
 }
 
-void GuessFretModeFrame::clearMouseNoteOcc(const Note& note) {
+void NoteQuizModeFrame::clearMouseNoteOcc(const Note& note) {
     gfmp->clearMouseNoteOcc(note);
 }
 
-void GuessFretModeFrame::setProgress(int progress, int maxProgress) {
+void NoteQuizModeFrame::setProgress(int progress, int maxProgress) {
     gfmp->setProgress(progress, maxProgress);
 }
 
-void GuessFretModeFrame::showRunSummary(int right, int wrong) {
+void NoteQuizModeFrame::showRunSummary(int right, int wrong) {
     gfmp->showRunSummary(right, wrong);
 }
 
-void GuessFretModeFrame::clearRunSummary() {
+void NoteQuizModeFrame::clearRunSummary() {
     gfmp->clearRunSummary();
 }
 
-void GuessFretModeFrame::setNoteHi(const Note& note) {
+void NoteQuizModeFrame::setNoteHi(const Note& note) {
     if (answerPanel)
         answerPanel->setNoteHi(note);
 }
 
-void GuessFretModeFrame::setNoteLo(const Note& note) {
+void NoteQuizModeFrame::setNoteLo(const Note& note) {
     if (answerPanel)
         answerPanel->setNoteLo(note);
 }
 
-void GuessFretModeFrame::clearNoteHi() {
+void NoteQuizModeFrame::clearNoteHi() {
     if (answerPanel)
         answerPanel->clearNoteHi();
 }
 
-void GuessFretModeFrame::clearNoteLo() {
+void NoteQuizModeFrame::clearNoteLo() {
     if (answerPanel)
         answerPanel->clearNoteLo();
 }
 
-void GuessFretModeFrame::setInterval(const Interval& interval) {
+void NoteQuizModeFrame::setInterval(const Interval& interval) {
     if (answerPanel)
         answerPanel->setInterval(interval);
 }
 
-void GuessFretModeFrame::clearInterval() {
+void NoteQuizModeFrame::clearInterval() {
     if (answerPanel)
         answerPanel->clearInterval();
 }
 
-void GuessFretModeFrame::splashColor(const QColor& colour) {
+void NoteQuizModeFrame::splashColor(const QColor& colour) {
     if (answerPanel)
         answerPanel->splashColor(colour);
 }
 
-void GuessFretModeFrame::dontUseOctaveNums() {
+void NoteQuizModeFrame::dontUseOctaveNums() {
     if (answerPanel)
         answerPanel->dontUseOctaveNums();
 }
 
-void GuessFretModeFrame::disableNext() {
+void NoteQuizModeFrame::disableNext() {
     gfmp->disableNext();
 }
 
-void GuessFretModeFrame::enableNext() {
+void NoteQuizModeFrame::enableNext() {
     gfmp->enableNext();
 }

@@ -1,4 +1,4 @@
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModePanel.h"
 
 #include "global/AppClass.h"
 #include "instruments/staff/ImageButton.h"
@@ -17,7 +17,7 @@ constexpr int GAP = 5;
 constexpr int ROW_HEIGHT = 28;
 } // namespace
 
-GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, const QString& imageFile,
+NoteQuizModePanel::NoteQuizModePanel(DoActionIF& mode, int width, int height, const QString& imageFile,
                                        bool showLesson, bool useIntervals, bool playAgain)
     : dim(width, height) {
     setFixedSize(dim);
@@ -82,54 +82,54 @@ GuessFretModePanel::GuessFretModePanel(DoActionIF& mode, int width, int height, 
     row->addStretch();
 }
 
-const QImage* GuessFretModePanel::loadedPicture(const QString& pictureFile) {
+const QImage* NoteQuizModePanel::loadedPicture(const QString& pictureFile) {
     const QImage* picture = AppClass::getImage(pictureFile);
     return picture && !picture->isNull() ? picture : nullptr;
 }
 
-bool GuessFretModePanel::getMoreInfo() const {
+bool NoteQuizModePanel::getMoreInfo() const {
     return moreInfo && moreInfo->getState();
 }
 
-void GuessFretModePanel::setMoreInfo(bool on) {
+void NoteQuizModePanel::setMoreInfo(bool on) {
     if (moreInfo)
         moreInfo->setState(on);
 }
 
-void GuessFretModePanel::setMouseNoteOcc(const Note& note) {
+void NoteQuizModePanel::setMouseNoteOcc(const Note& note) {
     if (nc)
         nc->setMouseNoteOcc(note);
 }
 
-void GuessFretModePanel::clearMouseNoteOcc(const Note& note) {
+void NoteQuizModePanel::clearMouseNoteOcc(const Note& note) {
     if (nc)
         nc->clearMouseNoteOcc(note);
 }
 
-void GuessFretModePanel::setProgress(int progress, int maxProgress) {
+void NoteQuizModePanel::setProgress(int progress, int maxProgress) {
     pc->setProgress(progress, maxProgress);
 }
 
-void GuessFretModePanel::showRunSummary(int right, int wrong) {
+void NoteQuizModePanel::showRunSummary(int right, int wrong) {
     summary->setText(QStringLiteral("%1 right, %2 wrong").arg(right).arg(wrong));
     summary->show();
 }
 
-void GuessFretModePanel::clearRunSummary() {
+void NoteQuizModePanel::clearRunSummary() {
     summary->clear();
     summary->hide();
 }
 
-QString GuessFretModePanel::getRunSummary() const {
+QString NoteQuizModePanel::getRunSummary() const {
     return summary->isHidden() ? QString() : summary->text();
 }
 
-void GuessFretModePanel::disableNext() {
+void NoteQuizModePanel::disableNext() {
     if (next)
         next->doDisable();
 }
 
-void GuessFretModePanel::enableNext() {
+void NoteQuizModePanel::enableNext() {
     if (!next)
         return;
     next->doEnable();

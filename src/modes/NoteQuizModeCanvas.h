@@ -7,10 +7,10 @@
 
 /// Shows the mode's banner picture at its top-left corner. The window shrinks it to no height to hide the
 /// banner and gives it its height back to show it again (`setDim`).
-class GuessFretModeCanvas : public PictureCanvas {
+class NoteQuizModeCanvas : public PictureCanvas {
     Q_OBJECT
 public:
-    GuessFretModeCanvas(int width, int height, const QString& imageFile);
+    NoteQuizModeCanvas(int width, int height, const QString& imageFile);
 
 protected:
     void draw(QPainter& g) override;

@@ -1,14 +1,14 @@
 // The quiz engine's life cycle, mouse tracking, picture-button commands and scoring. The pool and the choice of
-// questions are in GuessFretModePool.cpp.
-#include "modes/GuessFretMode.h"
+// questions are in NoteQuizModePool.cpp.
+#include "modes/NoteQuizMode.h"
 
 #include "global/AppClass.h"
 #include "global/Pause.h"
 #include "global/sound/AudioClip.h"
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
-#include "modes/GuessFretModeFrame.h"
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 
 #include <array>
 #include <chrono>
@@ -22,40 +22,40 @@ NoteOcc middleC() {
 
 } // namespace
 
-GuessFretMode::GuessFretMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
+NoteQuizMode::NoteQuizMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
                              NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
       run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())), mousyNoteOcc(middleC()),
       errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}
 
-GuessFretMode::~GuessFretMode() = default;
+NoteQuizMode::~NoteQuizMode() = default;
 
-void GuessFretMode::seedRandom(unsigned seed) {
+void NoteQuizMode::seedRandom(unsigned seed) {
     run.seed(seed);
 }
 
-bool GuessFretMode::isFretboard(const NoteZone* zone) const {
+bool NoteQuizMode::isFretboard(const NoteZone* zone) const {
     return zone != nullptr && zone == instrument;
 }
 
 // ---- Operations the concrete modes may refine ----
 
-void GuessFretMode::doIntervalAction(const QString&) {}
+void NoteQuizMode::doIntervalAction(const QString&) {}
 
-bool GuessFretMode::notesOnSameString() {
+bool NoteQuizMode::notesOnSameString() {
     if (!qNO || !qTonicNO)
         return false;
     return instrument->getStringFromNO(&*qNO) == instrument->getStringFromNO(&*qTonicNO);
 }
 
-void GuessFretMode::modifyMousy(NoteOcc* note) {
+void NoteQuizMode::modifyMousy(NoteOcc* note) {
     if (state != JUST_QUERIED || note == nullptr)
         return;
     mousyNoteOcc.mutate(*note);
     instrument->modifyMouseNoteOcc(&mousyNoteOcc);
 }
 
-void GuessFretMode::stopPlaying() {
+void NoteQuizMode::stopPlaying() {
     for (NoteOcc* note : {&mousyNoteOcc, qNO ? &*qNO : nullptr, &errorNoteOcc}) {
         if (note && note->getPlaying()) {
             instrument->stopNoteOcc(note);
@@ -64,7 +64,7 @@ void GuessFretMode::stopPlaying() {
     }
 }
 
-void GuessFretMode::freshQuery() {
+void NoteQuizMode::freshQuery() {
     sheetMusic->clearAll();
     instrument->clearAll();
     if (gfmf && qNO)
@@ -73,7 +73,7 @@ void GuessFretMode::freshQuery() {
     restartRun();
 }
 
-void GuessFretMode::endRunUnrecorded(bool showing) {
+void NoteQuizMode::endRunUnrecorded(bool showing) {
     // A hidden mode asks a new question anyway when it shows again; only its run must not carry over.
     if (showing)
         freshQuery();
@@ -81,21 +81,21 @@ void GuessFretMode::endRunUnrecorded(bool showing) {
         restartRun();
 }
 
-void GuessFretMode::playEm() {
+void NoteQuizMode::playEm() {
     if (!qNO)
         return;
     instrument->playNoteOcc(&*qNO);
     qNO->setPlaying(true);
 }
 
-void GuessFretMode::stopEm() {
+void NoteQuizMode::stopEm() {
     if (!qNO)
         return;
     instrument->stopNoteOcc(&*qNO);
     qNO->setPlaying(false);
 }
 
-void GuessFretMode::playBoth() {
+void NoteQuizMode::playBoth() {
     if (!qTonicNO || !qNO)
         return;
     NoteOcc* tonic = &*qTonicNO;
@@ -116,26 +116,26 @@ void GuessFretMode::playBoth() {
     instrument->stopNoteOcc(question);
 }
 
-void GuessFretMode::stopBoth() {
+void NoteQuizMode::stopBoth() {
     if (!qTonicNO || !qNO)
         return;
     instrument->stopNoteOcc(&*qTonicNO);
     instrument->stopNoteOcc(&*qNO);
 }
 
-void GuessFretMode::hide() {
+void NoteQuizMode::hide() {
     if (gfmf)
         gfmf->hide();
 }
 
 // ---- Picture buttons ----
 
-void GuessFretMode::doAction(const QString& command) {
+void NoteQuizMode::doAction(const QString& command) {
     checkImageButtons(command);
 }
 
-bool GuessFretMode::checkImageButtons(const QString& command) {
-    using Panel = GuessFretModePanel;
+bool NoteQuizMode::checkImageButtons(const QString& command) {
+    using Panel = NoteQuizModePanel;
     if (command == ModeFrame::MORE_INFO) {
         showMoreInfo();
     } else if (command == Panel::SHOW_LESSON) {
@@ -154,12 +154,12 @@ bool GuessFretMode::checkImageButtons(const QString& command) {
     return true;
 }
 
-void GuessFretMode::showMoreInfo() {
+void NoteQuizMode::showMoreInfo() {
     if (gfmf)
         moreInfoApplied(gfmf->applyMoreInfo());
 }
 
-void GuessFretMode::showLesson() {
+void NoteQuizMode::showLesson() {
     sheetMusic->clearAll();
     instrument->clearAll();
     // Walk a copy: the pool must not change under the lesson while it pauses.
@@ -195,7 +195,7 @@ void GuessFretMode::showLesson() {
     }
 }
 
-void GuessFretMode::prefMoreInfo(bool moreInfo) {
+void NoteQuizMode::prefMoreInfo(bool moreInfo) {
     if (gfmf)
         gfmf->setMoreInfo(moreInfo);
     doAction(QString(ModeFrame::MORE_INFO));
@@ -203,36 +203,36 @@ void GuessFretMode::prefMoreInfo(bool moreInfo) {
 
 // ---- Mode events ----
 
-void GuessFretMode::processDrag(NoteZone*, NoteOcc*) {}
+void NoteQuizMode::processDrag(NoteZone*, NoteOcc*) {}
 
-void GuessFretMode::processUp(NoteZone* zone, NoteOcc*) {
+void NoteQuizMode::processUp(NoteZone* zone, NoteOcc*) {
     if (isFretboard(zone) && state == NEED_CLICK)
         stopPlaying();
 }
 
-void GuessFretMode::processMove(NoteZone* zone, NoteOcc* occ) {
+void NoteQuizMode::processMove(NoteZone* zone, NoteOcc* occ) {
     if (isFretboard(zone))
         modifyMousy(occ);
 }
 
-void GuessFretMode::processEnter(NoteZone* zone, NoteOcc* occ) {
+void NoteQuizMode::processEnter(NoteZone* zone, NoteOcc* occ) {
     if (!isFretboard(zone) || state != JUST_QUERIED || occ == nullptr)
         return;
     instrument->setMouseNoteOcc(occ);
     mousyNoteOcc.mutate(*occ);
 }
 
-void GuessFretMode::processExit(NoteZone* zone, NoteOcc*) {
+void NoteQuizMode::processExit(NoteZone* zone, NoteOcc*) {
     if (isFretboard(zone) && state == JUST_QUERIED)
         instrument->clearMouseNoteOcc(&mousyNoteOcc);
 }
 
-void GuessFretMode::clear() {
+void NoteQuizMode::clear() {
     instrument->clearAll();
     sheetMusic->clearAll();
 }
 
-void GuessFretMode::reinit() {
+void NoteQuizMode::reinit() {
     instrument->setMouseEquiv(false);
     sheetMusic->lockNotes(type);
     sheetMusic->allowSnapping(false);
@@ -249,7 +249,7 @@ void GuessFretMode::reinit() {
         instrument->eraseDisplayedRange();
 }
 
-void GuessFretMode::processScaleChange(NoteZone*, Scale* scale) {
+void NoteQuizMode::processScaleChange(NoteZone*, Scale* scale) {
     if (scale == nullptr)
         return;
     instrument->setScale(*scale);
@@ -257,29 +257,29 @@ void GuessFretMode::processScaleChange(NoteZone*, Scale* scale) {
     freshQuery();
 }
 
-void GuessFretMode::setRequiredSheetSize() {
+void NoteQuizMode::setRequiredSheetSize() {
     sheetMusic->setSheetMusicWidth(NoteZoneSheetMusic::SHEET_SMALL_WIDTH);
 }
 
 // ---- Scoring ----
 
-void GuessFretMode::showProgress() {
+void NoteQuizMode::showProgress() {
     if (gfmf)
         gfmf->setProgress(run.getProgress(), run.getMaxProgress());
 }
 
-void GuessFretMode::scoreRight() {
+void NoteQuizMode::scoreRight() {
     state = NEED_CLICK;
     run.scoreRight(wereInTestMode);
     showProgress();
 }
 
-void GuessFretMode::scoreWrong() {
+void NoteQuizMode::scoreWrong() {
     state = NEED_CLICK;
     run.scoreWrong(wereInTestMode);
 }
 
-void GuessFretMode::complete(NoteOcc& answer) {
+void NoteQuizMode::complete(NoteOcc& answer) {
     if (gfmf) {
         const QuizRun::Counts answered = run.getRunCounts();
         gfmf->showRunSummary(answered.right, answered.wrong);
@@ -295,14 +295,14 @@ void GuessFretMode::complete(NoteOcc& answer) {
     recordPass(currentTestIndex, sheetMusic->getKeySignature(), counts.right, counts.wrong);
 }
 
-void GuessFretMode::restartRun() {
+void NoteQuizMode::restartRun() {
     run.restart();
     showProgress();
     if (gfmf)
         gfmf->clearRunSummary();
 }
 
-void GuessFretMode::restartIfComplete() {
+void NoteQuizMode::restartIfComplete() {
     if (!run.restartIfComplete())
         return;
     showProgress();
@@ -310,6 +310,6 @@ void GuessFretMode::restartIfComplete() {
         gfmf->clearRunSummary();
 }
 
-std::shared_ptr<AudioClip> GuessFretMode::getVictoryClip() {
+std::shared_ptr<AudioClip> NoteQuizMode::getVictoryClip() {
     return AppClass::getAudioClip(QStringLiteral("samples/Melkin/victory.au"));
 }

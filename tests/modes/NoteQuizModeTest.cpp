@@ -3,7 +3,7 @@
 #include "ProbeQuizMode.h"
 #include "QuizRig.h"
 
-#include "modes/GuessFretModePanel.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/NoteCanvas.h"
 #include "modes/ProgressCanvas.h"
 
@@ -29,9 +29,9 @@ QStringList spellings(const std::vector<NoteOcc>& pool) {
     return names;
 }
 
-class GuessFretModeTest : public ::testing::Test {
+class NoteQuizModeTest : public ::testing::Test {
 protected:
-    GuessFretModeTest() {
+    NoteQuizModeTest() {
         rig.listener.mode = &quiz;
         quiz.seedRandom(1);
     }
@@ -52,7 +52,7 @@ protected:
     ProbeQuizMode quiz{rig.control, rig.sheet.get(), &rig.guitar, rig.log};
 };
 
-TEST_F(GuessFretModeTest, PoolHoldsTheWrittenFormsEachAccidentalRuleAsksFor) {
+TEST_F(NoteQuizModeTest, PoolHoldsTheWrittenFormsEachAccidentalRuleAsksFor) {
     // String 3 (index 2), frets 5 to 9: C4, C#4, D4, D#4, E4. String 2 also plays them, so their occurrence
     // numbers are not 0, and each form must keep its place's.
     struct Case {
@@ -62,7 +62,7 @@ TEST_F(GuessFretModeTest, PoolHoldsTheWrittenFormsEachAccidentalRuleAsksFor) {
         int keyTonic;
         const char* expected;
     };
-    using G = GuessFretMode;
+    using G = NoteQuizMode;
     const Case cases[] = {
         {"key of C", G::USE_IMPLIED_KEY, 0, Note::C, "C D E"},
         {"key of E", G::USE_IMPLIED_KEY, 0, Note::E, "Cs Ds E"},
@@ -87,7 +87,7 @@ TEST_F(GuessFretModeTest, PoolHoldsTheWrittenFormsEachAccidentalRuleAsksFor) {
     }
 
     // Each place once, as the fretboard spells it: one entry per fret.
-    quiz.choose(2, 5, 9, GuessFretMode::USE_7NAT_5ACC);
+    quiz.choose(2, 5, 9, NoteQuizMode::USE_7NAT_5ACC);
     quiz.newQuery();
     std::vector<int> pitches;
     for (const NoteOcc& entry : quiz.getQuizNotes())
@@ -95,8 +95,8 @@ TEST_F(GuessFretModeTest, PoolHoldsTheWrittenFormsEachAccidentalRuleAsksFor) {
     EXPECT_EQ(pitches, (std::vector<int>{60, 61, 62, 63, 64}));
 }
 
-TEST_F(GuessFretModeTest, AllStringsPoolRunsFromTheSixthStringUp) {
-    quiz.choose(-1, 0, 4, GuessFretMode::USE_7NAT_5ACC);
+TEST_F(NoteQuizModeTest, AllStringsPoolRunsFromTheSixthStringUp) {
+    quiz.choose(-1, 0, 4, NoteQuizMode::USE_7NAT_5ACC);
     quiz.newQuery();
     const std::vector<NoteOcc>& pool = quiz.getQuizNotes();
     ASSERT_EQ(pool.size(), 30u);
@@ -107,23 +107,23 @@ TEST_F(GuessFretModeTest, AllStringsPoolRunsFromTheSixthStringUp) {
     }
 }
 
-TEST_F(GuessFretModeTest, RunLengthIsThreePerEntryBetweenSixAndTwenty) {
+TEST_F(NoteQuizModeTest, RunLengthIsThreePerEntryBetweenSixAndTwenty) {
     const std::pair<int, int> cases[] = {{0, 6}, {1, 6}, {2, 6}, {3, 9}, {6, 18}, {7, 20}};
     for (const auto& [entries, expected] : cases) {
         SCOPED_TRACE(entries);
         if (entries == 0)
-            quiz.choose(0, 20, 24, GuessFretMode::USE_7NAT_5ACC); // past the last fret
+            quiz.choose(0, 20, 24, NoteQuizMode::USE_7NAT_5ACC); // past the last fret
         else
-            quiz.choose(0, 0, entries - 1, GuessFretMode::USE_7NAT_5ACC);
+            quiz.choose(0, 0, entries - 1, NoteQuizMode::USE_7NAT_5ACC);
         quiz.newQuery();
         EXPECT_EQ(static_cast<int>(quiz.getQuizNotes().size()), entries);
         EXPECT_EQ(quiz.getMaxProgress(), expected);
     }
 }
 
-TEST_F(GuessFretModeTest, TwoPitchesNeverRepeatAtOnceAndOnePitchRepeatsWithoutHanging) {
+TEST_F(NoteQuizModeTest, TwoPitchesNeverRepeatAtOnceAndOnePitchRepeatsWithoutHanging) {
     // E4 and F4, each written two ways: stepping past a repeat may land on the same pitch's other form first.
-    quiz.choose(0, 0, 1, GuessFretMode::USE_NAT_SHARP_FLAT);
+    quiz.choose(0, 0, 1, NoteQuizMode::USE_NAT_SHARP_FLAT);
     quiz.newQuery();
     ASSERT_EQ(quiz.getQuizNotes().size(), 4u);
     std::set<QString> forms;
@@ -137,7 +137,7 @@ TEST_F(GuessFretModeTest, TwoPitchesNeverRepeatAtOnceAndOnePitchRepeatsWithoutHa
     EXPECT_EQ(forms.size(), 4u);
 
     // D##4, E4 and Fb4: one pitch.
-    quiz.choose(0, 0, 0, GuessFretMode::USE_ALL_35);
+    quiz.choose(0, 0, 0, NoteQuizMode::USE_ALL_35);
     quiz.newQuery();
     const int before = asked();
     for (int i = 0; i < 20; ++i)
@@ -146,11 +146,11 @@ TEST_F(GuessFretModeTest, TwoPitchesNeverRepeatAtOnceAndOnePitchRepeatsWithoutHa
     EXPECT_EQ(question().getAn(), 64);
 }
 
-TEST_F(GuessFretModeTest, SameSeedAsksTheSameQuestions) {
+TEST_F(NoteQuizModeTest, SameSeedAsksTheSameQuestions) {
     auto questions = [this](ProbeQuizMode& probe) {
         rig.listener.mode = &probe;
         probe.seedRandom(42);
-        probe.choose(-1, 0, 4, GuessFretMode::USE_ALL_35);
+        probe.choose(-1, 0, 4, NoteQuizMode::USE_ALL_35);
         probe.newQuery();
         QStringList asked;
         for (int i = 0; i < 15; ++i) {
@@ -163,9 +163,9 @@ TEST_F(GuessFretModeTest, SameSeedAsksTheSameQuestions) {
     EXPECT_EQ(questions(quiz), questions(other));
 }
 
-TEST_F(GuessFretModeTest, TonicLiesWithinTheStringWindowClampedToTheNeck) {
+TEST_F(NoteQuizModeTest, TonicLiesWithinTheStringWindowClampedToTheNeck) {
     quiz.usingTonic = true;
-    quiz.choose(-1, 0, 4, GuessFretMode::USE_7NAT_5ACC);
+    quiz.choose(-1, 0, 4, NoteQuizMode::USE_7NAT_5ACC);
     std::set<int> fromFirstStringWithinFour;
     for (int jump = 0; jump <= 5; ++jump) {
         SCOPED_TRACE(jump);
@@ -188,11 +188,11 @@ TEST_F(GuessFretModeTest, TonicLiesWithinTheStringWindowClampedToTheNeck) {
     EXPECT_EQ(fromFirstStringWithinFour, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
-TEST_F(GuessFretModeTest, QuestionNotesWithoutATonicAtTheIntervalAreNotAsked) {
+TEST_F(NoteQuizModeTest, QuestionNotesWithoutATonicAtTheIntervalAreNotAsked) {
     // String 1, frets 0 to 4: only E4 and G#4 are a major third apart.
     quiz.usingSpecificIntervals = true;
     quiz.intervalsToUse = {Interval::sM3};
-    quiz.choose(0, 0, 4, GuessFretMode::USE_7NAT_5ACC);
+    quiz.choose(0, 0, 4, NoteQuizMode::USE_7NAT_5ACC);
     quiz.reinit();
     for (int i = 0; i < 30; ++i) {
         quiz.queryUser();
@@ -200,13 +200,13 @@ TEST_F(GuessFretModeTest, QuestionNotesWithoutATonicAtTheIntervalAreNotAsked) {
         ASSERT_NE(quiz.getTonic(), nullptr);
         EXPECT_EQ((std::set<int>{question().getAn(), quiz.getTonic()->getAn()}), (std::set<int>{64, 68}));
     }
-    EXPECT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
+    EXPECT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
 }
 
-TEST_F(GuessFretModeTest, WithNoWorkableQuestionNoneIsShownAndClicksAreIgnored) {
-    quiz.choose(0, 0, 4, GuessFretMode::USE_7NAT_5ACC);
+TEST_F(NoteQuizModeTest, WithNoWorkableQuestionNoneIsShownAndClicksAreIgnored) {
+    quiz.choose(0, 0, 4, NoteQuizMode::USE_7NAT_5ACC);
     quiz.reinit();
-    ASSERT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
+    ASSERT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
 
     // No two places of the window lie two octaves apart.
     quiz.usingSpecificIntervals = true;
@@ -214,7 +214,7 @@ TEST_F(GuessFretModeTest, WithNoWorkableQuestionNoneIsShownAndClicksAreIgnored) 
     const int before = asked();
     quiz.freshQuery();
     EXPECT_EQ(asked(), before);
-    EXPECT_EQ(quiz.getState(), GuessFretMode::NOT_INITED);
+    EXPECT_EQ(quiz.getState(), NoteQuizMode::NOT_INITED);
     EXPECT_EQ(quiz.getQuestion(), nullptr);
 
     rig.log.clear();
@@ -223,20 +223,20 @@ TEST_F(GuessFretModeTest, WithNoWorkableQuestionNoneIsShownAndClicksAreIgnored) 
     EXPECT_EQ(rig.log.filter(QStringLiteral("ignored")).size(), 1);
     EXPECT_TRUE(rig.log.filter(QStringLiteral("play ")).isEmpty());
     EXPECT_EQ(quiz.getProgress(), 0);
-    EXPECT_EQ(quiz.getState(), GuessFretMode::NOT_INITED);
+    EXPECT_EQ(quiz.getState(), NoteQuizMode::NOT_INITED);
 
     // An empty pool likewise.
     quiz.usingSpecificIntervals = false;
-    quiz.choose(0, 20, 24, GuessFretMode::USE_7NAT_5ACC);
+    quiz.choose(0, 20, 24, NoteQuizMode::USE_7NAT_5ACC);
     quiz.freshQuery();
-    EXPECT_EQ(quiz.getState(), GuessFretMode::NOT_INITED);
+    EXPECT_EQ(quiz.getState(), NoteQuizMode::NOT_INITED);
     EXPECT_EQ(quiz.getMaxProgress(), 6);
 }
 
-TEST_F(GuessFretModeTest, CompletedRunRecordsOnePassInTestModeAndShowsItsCountsInEither) {
+TEST_F(NoteQuizModeTest, CompletedRunRecordsOnePassInTestModeAndShowsItsCountsInEither) {
     quiz.wereInTestMode = true;
     quiz.currentTestIndex = 1;
-    quiz.choose(0, 0, 1, GuessFretMode::USE_7NAT_5ACC);
+    quiz.choose(0, 0, 1, NoteQuizMode::USE_7NAT_5ACC);
     quiz.reinit();
     ASSERT_EQ(quiz.getMaxProgress(), 6);
 
@@ -262,7 +262,7 @@ TEST_F(GuessFretModeTest, CompletedRunRecordsOnePassInTestModeAndShowsItsCountsI
         EXPECT_EQ(rig.tallyOf(quiz, other).getTimesPassed(), 0);
     EXPECT_EQ(quiz.getTotalCorrectAnswers(), 0);
     EXPECT_EQ(quiz.getTotalWrongAnswers(), 0);
-    const GuessFretModePanel* row = quiz.getFrame()->getPanel();
+    const NoteQuizModePanel* row = quiz.getFrame()->getPanel();
     EXPECT_EQ(row->getRunSummary(), QStringLiteral("6 right, 1 wrong"));
 
     // Outside test mode a completed run still earns the victory sound and its summary, but no record. The
@@ -285,7 +285,7 @@ TEST_F(GuessFretModeTest, CompletedRunRecordsOnePassInTestModeAndShowsItsCountsI
     EXPECT_EQ(row->getRunSummary(), QStringLiteral("6 right, 2 wrong"));
 }
 
-TEST_F(GuessFretModeTest, ShowLessonPlaysThePoolThenShowsTheSameQuestionAgain) {
+TEST_F(NoteQuizModeTest, ShowLessonPlaysThePoolThenShowsTheSameQuestionAgain) {
     struct Case {
         int entries;
         bool answeredFirst;
@@ -299,7 +299,7 @@ TEST_F(GuessFretModeTest, ShowLessonPlaysThePoolThenShowsTheSameQuestionAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
         SCOPED_TRACE(c.answeredFirst);
-        quiz.choose(0, 0, c.entries - 1, GuessFretMode::USE_7NAT_5ACC);
+        quiz.choose(0, 0, c.entries - 1, NoteQuizMode::USE_7NAT_5ACC);
         quiz.freshQuery();
         if (c.answeredFirst)
             answerRight();
@@ -319,10 +319,10 @@ TEST_F(GuessFretModeTest, ShowLessonPlaysThePoolThenShowsTheSameQuestionAgain) {
     }
 }
 
-TEST_F(GuessFretModeTest, QuizWindowFollowsAWholeRun) {
-    quiz.choose(0, 0, 1, GuessFretMode::USE_7NAT_5ACC);
+TEST_F(NoteQuizModeTest, QuizWindowFollowsAWholeRun) {
+    quiz.choose(0, 0, 1, NoteQuizMode::USE_7NAT_5ACC);
     quiz.reinit();
-    GuessFretModePanel* row = quiz.getFrame()->getPanel();
+    NoteQuizModePanel* row = quiz.getFrame()->getPanel();
     ASSERT_NE(row->getProgressCanvas(), nullptr);
     ASSERT_NE(row->getNoteCanvas(), nullptr);
     for (int done = 1; done <= 6; ++done) {
@@ -341,11 +341,11 @@ TEST_F(GuessFretModeTest, QuizWindowFollowsAWholeRun) {
     next();
     EXPECT_EQ(quiz.getProgress(), 0);
     EXPECT_EQ(row->getProgressCanvas()->barWidth(), 0);
-    EXPECT_EQ(quiz.getState(), GuessFretMode::JUST_QUERIED);
+    EXPECT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
 }
 
-TEST_F(GuessFretModeTest, MoreInfoShowsOrHidesTheBannerAndKeepsTheWindowFixed) {
-    GuessFretModeFrame* window = quiz.getFrame();
+TEST_F(NoteQuizModeTest, MoreInfoShowsOrHidesTheBannerAndKeepsTheWindowFixed) {
+    NoteQuizModeFrame* window = quiz.getFrame();
     window->show();
     const int tall = window->height();
     quiz.prefMoreInfo(false);
@@ -359,8 +359,8 @@ TEST_F(GuessFretModeTest, MoreInfoShowsOrHidesTheBannerAndKeepsTheWindowFixed) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 
-TEST_F(GuessFretModeTest, ReturningToTheModeKeepsARunUnlessItWasComplete) {
-    quiz.choose(0, 0, 1, GuessFretMode::USE_7NAT_5ACC);
+TEST_F(NoteQuizModeTest, ReturningToTheModeKeepsARunUnlessItWasComplete) {
+    quiz.choose(0, 0, 1, NoteQuizMode::USE_7NAT_5ACC);
     quiz.reinit();
     answerRight();
     quiz.clear();
@@ -378,7 +378,7 @@ TEST_F(GuessFretModeTest, ReturningToTheModeKeepsARunUnlessItWasComplete) {
     EXPECT_EQ(quiz.getProgress(), 0);
 }
 
-TEST_F(GuessFretModeTest, PlayAgainStrumsBothNotesTogetherOnlyOnTwoStrings) {
+TEST_F(NoteQuizModeTest, PlayAgainStrumsBothNotesTogetherOnlyOnTwoStrings) {
     struct Case {
         const char* what;
         NoteOcc tonic;

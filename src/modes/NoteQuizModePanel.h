@@ -17,7 +17,7 @@ class QLabel;
 /// when wanted, the answered note (without the interval panel), the progress bar, the "done" picture, the
 /// summary of a completed run, and the "Next" button (with the interval panel). A button whose picture does not load is
 /// left out.
-class GuessFretModePanel : public QWidget {
+class NoteQuizModePanel : public QWidget {
     Q_OBJECT
 public:
     // What the quiz buttons send to the mode.
@@ -26,7 +26,7 @@ public:
     static constexpr QLatin1String STOP_THAT{"Stop That"};
     static constexpr QLatin1String NEXT{"Next"};
 
-    GuessFretModePanel(DoActionIF& mode, int width, int height, const QString& imageFile, bool showLesson,
+    NoteQuizModePanel(DoActionIF& mode, int width, int height, const QString& imageFile, bool showLesson,
                        bool useIntervals, bool playAgain);
 
     /// The "More Info" toggle's state; false when the row has no such button.

@@ -9,15 +9,15 @@
 
 class DoActionIF;
 class IntervalAnswerPanel;
-class GuessFretModeCanvas;
-class GuessFretModePanel;
+class NoteQuizModeCanvas;
+class NoteQuizModePanel;
 class Interval;
 class Note;
 
 /// The window of a quiz mode: the mode's banner, the interval-answer panel for the interval modes, and the
 /// button row (More Info, Show Lesson, Play Again or Next, the answered note, the progress bar). It holds no quiz
 /// logic: the mode's display calls go to the parts that show them, and the buttons' commands go to the mode.
-class GuessFretModeFrame : public ModeFrame {
+class NoteQuizModeFrame : public ModeFrame {
     Q_OBJECT
 public:
     /// Receives the label of an interval-answer button ("d", "M", "1", "15", ...).
@@ -27,7 +27,7 @@ public:
     /// interval-answer buttons send their labels to `intervalAction`. `imageFile` is the banner picture,
     /// `moreInfoFile` the "More Info" button's. The flags choose the show-lesson button, the interval panel
     /// (which replaces the answered-note display and adds the Next button) and the play-again button.
-    GuessFretModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width, int height,
+    NoteQuizModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width, int height,
                        const QString& imageFile, const QString& moreInfoFile, FileCommand mainControl,
                        bool showLesson = true, bool useIntervals = false, bool playAgain = true);
 
@@ -59,13 +59,13 @@ public:
     void enableNext();
 
     bool getUseIntervals() const { return useIntervals; }
-    GuessFretModePanel* getPanel() const { return gfmp; }
+    NoteQuizModePanel* getPanel() const { return gfmp; }
     /// The interval-answer panel; null without one.
     IntervalAnswerPanel* getAnswerPanel() const { return answerPanel; }
 
 private:
-    GuessFretModePanel* gfmp;
+    NoteQuizModePanel* gfmp;
     IntervalAnswerPanel* answerPanel = nullptr;
-    GuessFretModeCanvas* gfmc;
+    NoteQuizModeCanvas* gfmc;
     bool useIntervals;
 };
