@@ -192,19 +192,19 @@ bool coversMenusOf(const QWidget* window, const QWidget* other) {
 
 void StrumvalenMain::locateAll() {
     QWidget* staffFrame = sheetMusic ? sheetMusic->getFrame() : nullptr;
-    const WindowSizes sizes{windowSize(staffFrame), windowSize(modeInUse ? modeInUse->padre : nullptr),
+    const WindowSizes sizes{windowSize(staffFrame), windowSize(modeInUse ? modeInUse->modeWindow : nullptr),
                             windowSize(virtualGuitar ? virtualGuitar->getFrame() : nullptr), menusFoot(staffFrame)};
     const Placement place = placementFor(screenSize, sizes);
     if (sheetMusic && sheetMusic->getFrame())
         sheetMusic->getFrame()->move(place.staff);
-    if (modeInUse && modeInUse->padre)
-        modeInUse->padre->move(place.mode);
+    if (modeInUse && modeInUse->modeWindow)
+        modeInUse->modeWindow->move(place.mode);
     if (virtualGuitar && virtualGuitar->getFrame())
         virtualGuitar->getFrame()->move(place.fretboard);
 }
 
 void StrumvalenMain::keepModeWindowClear() {
-    QWidget* window = modeInUse ? modeInUse->padre : nullptr;
+    QWidget* window = modeInUse ? modeInUse->modeWindow : nullptr;
     QWidget* staff = sheetMusic ? sheetMusic->getFrame() : nullptr;
     QWidget* fretboard = virtualGuitar ? virtualGuitar->getFrame() : nullptr;
     if (coversMenusOf(window, staff) || coversMenusOf(window, fretboard))
@@ -225,8 +225,8 @@ void StrumvalenMain::showAll() {
         sheetMusic->showKeySigPicker();
     if (modeInUse) {
         modeInUse->setVisible(true);
-        if (modeInUse->padre)
-            WindowFront::raise(modeInUse->padre);
+        if (modeInUse->modeWindow)
+            WindowFront::raise(modeInUse->modeWindow);
     }
     if (veryFirstTime) {
         veryFirstTime = false;
@@ -344,8 +344,8 @@ void StrumvalenMain::processFile(const QString& command) {
 void StrumvalenMain::processModeChange(const QString& label) {
     QPoint location;
     if (modeInUse) {
-        if (modeInUse->padre)
-            location = modeInUse->padre->pos();
+        if (modeInUse->modeWindow)
+            location = modeInUse->modeWindow->pos();
         modeInUse->setVisible(false);
     }
     if (const QuizCatalogue::Mode* chosen = QuizCatalogue::modeLabelled(label)) {
@@ -362,11 +362,11 @@ void StrumvalenMain::processModeChange(const QString& label) {
         return;
     modeInUse->clear();
     modeInUse->reinit();
-    if (modeInUse->padre)
-        modeInUse->padre->move(location);
+    if (modeInUse->modeWindow)
+        modeInUse->modeWindow->move(location);
     modeInUse->setVisible(true);
     modeInUse->userMenuOptionsEnable(isUserLoggedOn());
-    if (modeInUse->padre)
-        WindowFront::raise(modeInUse->padre);
+    if (modeInUse->modeWindow)
+        WindowFront::raise(modeInUse->modeWindow);
     keepModeWindowClear();
 }

@@ -55,7 +55,7 @@ void StrumvalenMain::setupSession() {
             const bool larger = prefAt(p, ProfileStore::PREF_MODE_MORELESS) == 1;
             if (modeInUse->isShowingMoreInfo() != larger)
                 modeInUse->prefMoreInfo(larger);
-            moveWindow(modeInUse->padre, prefAt(p, ProfileStore::PREF_MODE_X), prefAt(p, ProfileStore::PREF_MODE_Y));
+            moveWindow(modeInUse->modeWindow, prefAt(p, ProfileStore::PREF_MODE_X), prefAt(p, ProfileStore::PREF_MODE_Y));
         }
     }
     applyPreferences(prefAt(p, ProfileStore::PREF_HAND) == 0 ? 0 : 1, prefAt(p, ProfileStore::PREF_SOUND) == 0 ? 0 : 1,
@@ -86,7 +86,7 @@ void StrumvalenMain::rememberWindowPlaces(std::vector<int32_t>& p) {
     remember(staffWindow, ProfileStore::PREF_SM_X);
     remember(virtualGuitar ? virtualGuitar->getFrame() : nullptr, ProfileStore::PREF_INST_X);
     p[ProfileStore::PREF_INST_SIZE] = virtualGuitar ? virtualGuitar->getAxeWidth() : 0;
-    remember(modeInUse ? modeInUse->padre : nullptr, ProfileStore::PREF_MODE_X);
+    remember(modeInUse ? modeInUse->modeWindow : nullptr, ProfileStore::PREF_MODE_X);
     p[ProfileStore::PREF_MODE_MORELESS] = modeInUse && modeInUse->isShowingMoreInfo() ? 1 : 0;
     p[ProfileStore::PREF_KSPF_X] = 0;
     p[ProfileStore::PREF_KSPF_Y] = 0;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 ChangePassword::ChangePassword(StudentSession& studentSession, Mode& mode, QString currUserFile)
-    : QDialog(mode.padre), session(studentSession), parent(mode), file(std::move(currUserFile)),
+    : QDialog(mode.modeWindow), session(studentSession), parent(mode), file(std::move(currUserFile)),
       old(FieldForm::passwordField(this)), fresh(FieldForm::passwordField(this)),
       again(FieldForm::passwordField(this)) {
     setModal(true);
@@ -30,11 +30,11 @@ void ChangePassword::doCheck() {
     const bool oldMatches = en.hasPassword() ? en.passwordMatches(old->text()) : old->text().isEmpty();
     const QString problem = UserChecks::changePasswordProblem(oldMatches, old->text(), fresh->text(), again->text());
     if (!problem.isEmpty()) {
-        AttentionDialog::tell(parent.padre, problem);
+        AttentionDialog::tell(parent.modeWindow, problem);
         return;
     }
     if (!en.updatePwd(file, fresh->text())) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to write user registration file."));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("Unable to write user registration file."));
         return;
     }
     accept();

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 NewUserDialog::NewUserDialog(StudentSession& studentSession, Mode& mode)
-    : QDialog(mode.padre), session(studentSession), parent(mode), name(new QLineEdit(this)),
+    : QDialog(mode.modeWindow), session(studentSession), parent(mode), name(new QLineEdit(this)),
       password(FieldForm::passwordField(this)), again(FieldForm::passwordField(this)) {
     setModal(true);
     setWindowTitle(QStringLiteral("New User"));
@@ -29,7 +29,7 @@ void NewUserDialog::doCheck() {
     const QString problem = UserChecks::newUserProblem(name->text(), password->text(), again->text(),
                                                        [&en](const QString& n) { return !en.nameNotTaken(n); });
     if (!problem.isEmpty()) {
-        AttentionDialog::tell(parent.padre, problem);
+        AttentionDialog::tell(parent.modeWindow, problem);
         return;
     }
     createAndLogOn();
@@ -52,7 +52,7 @@ void NewUserDialog::createAndLogOn() {
     ProfileStore profile = en;
     if (!profile.readReg(*file)) {
         en.removeUser(name->text(), *file);
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to read user registration file."));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("Unable to read user registration file."));
         return;
     }
     accept();
@@ -66,7 +66,7 @@ void NewUserDialog::workUnsaved() {
     ProfileStore profile = session.store();
     const std::optional<QString> file = profile.freeProfileFile(session.unsavedFiles());
     if (!file || !profile.holdNew(name->text(), password->text())) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to create User Registration File"));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("Unable to create User Registration File"));
         return;
     }
     accept();

@@ -10,7 +10,7 @@
 
 PasswordDialog::PasswordDialog(StudentSession& studentSession, Mode& mode, QString userName, QString userFile,
                                ProfileStore chosen)
-    : QDialog(mode.padre), session(studentSession), parent(mode), name(std::move(userName)), file(std::move(userFile)),
+    : QDialog(mode.modeWindow), session(studentSession), parent(mode), name(std::move(userName)), file(std::move(userFile)),
       profile(std::move(chosen)), field(FieldForm::passwordField(this)) {
     setModal(true);
     setWindowTitle(QStringLiteral("Password"));
@@ -22,7 +22,7 @@ PasswordDialog::PasswordDialog(StudentSession& studentSession, Mode& mode, QStri
 
 void PasswordDialog::doCheck() {
     if (!profile.passwordMatches(field->text())) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Wrong Password, Try Again"));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("Wrong Password, Try Again"));
         return;
     }
     accept();

@@ -48,7 +48,7 @@ const std::array<Row, 4> ROWS{{
 } // namespace
 
 Preferences::Preferences(StudentSession& studentSession, DialogHost& dialogHost, Mode& mode, QString file)
-    : QDialog(mode.padre), session(studentSession), host(dialogHost), parent(mode), currUserFile(std::move(file)) {
+    : QDialog(mode.modeWindow), session(studentSession), host(dialogHost), parent(mode), currUserFile(std::move(file)) {
     setModal(true);
     setWindowTitle(QStringLiteral("Startup Preferences"));
     const std::vector<int32_t>& stored = session.store().getCachedPrefs();
@@ -102,5 +102,5 @@ void Preferences::alterSetup() {
                           values[ProfileStore::PREF_USE_OCTAVE_NUM] == 1);
     accept();
     if (!stored)
-        AttentionDialog::tell(parent.padre, unsavedMessage(en.lastFailure()));
+        AttentionDialog::tell(parent.modeWindow, unsavedMessage(en.lastFailure()));
 }

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 ProgressReport::ProgressReport(StudentSession& studentSession, Mode& mode, QString currUserFile)
-    : QDialog(mode.padre), session(studentSession), parent(mode), file(std::move(currUserFile)),
+    : QDialog(mode.modeWindow), session(studentSession), parent(mode), file(std::move(currUserFile)),
       area(new QPlainTextEdit(this)), status(new QLabel(this)) {
     setModal(true);
     setWindowTitle(QStringLiteral("Progress Report"));
@@ -70,7 +70,7 @@ void ProgressReport::run() {
 }
 
 void ProgressReport::tell(const QString& message) {
-    AttentionDialog::tell(parent.padre, message);
+    AttentionDialog::tell(parent.modeWindow, message);
 }
 
 void ProgressReport::email() {
@@ -88,7 +88,7 @@ void ProgressReport::email() {
 void ProgressReport::print() {
     QPrinter printer;
     printer.setDocName(QStringLiteral("Progress Report"));
-    QPrintDialog dialog(&printer, parent.padre);
+    QPrintDialog dialog(&printer, parent.modeWindow);
     dialog.setWindowTitle(QStringLiteral("Progress Report"));
     if (dialog.exec() != QDialog::Accepted)
         return;

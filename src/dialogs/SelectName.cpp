@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 SelectName::SelectName(StudentSession& studentSession, DialogHost& dialogHost, Mode& mode)
-    : QDialog(mode.padre), session(studentSession), host(dialogHost), parent(mode), list(new QListWidget(this)) {
+    : QDialog(mode.modeWindow), session(studentSession), host(dialogHost), parent(mode), list(new QListWidget(this)) {
     setModal(true);
     setWindowTitle(session.isLoggedOn() ? QStringLiteral("Change User (from: %1)").arg(session.studentName())
                                         : QStringLiteral("Logon"));
@@ -49,25 +49,25 @@ QString SelectName::noUsersMessage() {
 
 void SelectName::tryUser() {
     if (unregs.isEmpty()) {
-        AttentionDialog::tell(parent.padre, noUsersMessage());
+        AttentionDialog::tell(parent.modeWindow, noUsersMessage());
         return;
     }
     const int row = list->currentRow();
     if (row < 0 || !list->currentItem()->isSelected()) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("You must Select a User in the List first..."));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("You must Select a User in the List first..."));
         return;
     }
     const QString name = unregs.at(row);
     const QString file = files.value(row);
     if (session.isLoggedOn() && name == session.studentName()) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("You are already logged in!"));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("You are already logged in!"));
         return;
     }
     // The chosen profile is read beside the store: the store keeps the current student's profile until the
     // new one is read whole and the log-on is complete (which saves the student who was on).
     ProfileStore candidate = session.store();
     if (!candidate.readReg(file)) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to read user registration file."));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("Unable to read user registration file."));
         return;
     }
     accept();

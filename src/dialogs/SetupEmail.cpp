@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 SetupEmail::SetupEmail(StudentSession& studentSession, Mode& mode, QString currUserFile)
-    : QDialog(mode.padre), session(studentSession), parent(mode), file(std::move(currUserFile)),
+    : QDialog(mode.modeWindow), session(studentSession), parent(mode), file(std::move(currUserFile)),
       own(new QLineEdit(this)), instructor(new QLineEdit(this)), domain(new QLineEdit(this)),
       server(new QLineEdit(this)) {
     setModal(true);
@@ -70,12 +70,12 @@ QString SetupEmail::problemMessage(MailSettings::Problem problem) {
 void SetupEmail::okPressed() {
     const MailSettings settings{own->text(), instructor->text(), domain->text(), server->text()};
     if (const auto problem = settings.firstProblem(); problem != MailSettings::Problem::None) {
-        AttentionDialog::tell(parent.padre, problemMessage(problem));
+        AttentionDialog::tell(parent.modeWindow, problemMessage(problem));
         return;
     }
     if (!session.store().updateEmail(file, settings.ownAddress, settings.domain, settings.instructorAddress,
                                      settings.server)) {
-        AttentionDialog::tell(parent.padre, QStringLiteral("Unable to write user registration file."));
+        AttentionDialog::tell(parent.modeWindow, QStringLiteral("Unable to write user registration file."));
         return;
     }
     accept();

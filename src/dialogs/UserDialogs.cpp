@@ -38,5 +38,5 @@ void UserDialogs::open(Dialog dialog, Mode& mode) {
 }
 
 void UserDialogs::tell(Mode& mode, const QString& message) {
-    AttentionDialog::tell(mode.padre, message);
+    AttentionDialog::tell(mode.modeWindow, message);
 }

@@ -55,7 +55,7 @@ ExploreChordsMode::ExploreChordsMode(ModeHost& control, const QString& label, No
     endPosition = endOf(position);
     smmf = new ShowMeModeFrame(*this, label, width, height, QStringLiteral("images/modes/ExploreChords.gif"),
                                QStringLiteral("images/modes/MoreLess.gif"), control.fileCommands(), true);
-    padre = smmf;
+    modeWindow = smmf;
     createMenus();
 }
 

@@ -15,7 +15,7 @@ ExploreMusicMode::ExploreMusicMode(ModeHost& control, const QString& label, Note
     : Mode(control, label, sheet, fretboard, intervals, chords),
       cmf(new ExploreMusicModeFrame(*this, label, width, height, control.fileCommands())),
       mousyNoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false) {
-    padre = cmf;
+    modeWindow = cmf;
     notesVector.reserve(10);
     createMenus();
 }

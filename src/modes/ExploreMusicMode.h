@@ -74,7 +74,7 @@ private:
 
     int width = CM_FRAME_WIDTH;
     int height = CM_FRAME_HEIGHT;
-    ExploreMusicModeFrame* cmf; // also `padre`, which owns it
+    ExploreMusicModeFrame* cmf; // also `modeWindow`, which owns it
     NoteOcc mousyNoteOcc;
     // Copies owned by the mode; the zones hold their own, found again by `equals`.
     std::vector<std::unique_ptr<NoteOcc>> notesVector;

@@ -47,7 +47,7 @@ ExploreScalesMode::ExploreScalesMode(ModeHost& control, const QString& label, No
     endPosition = position + WINDOW_FRETS - 1;
     smmf = new ShowMeModeFrame(*this, label, width, height, QStringLiteral("images/modes/ExploreScales.gif"),
                                QStringLiteral("images/modes/MoreLess.gif"), control.fileCommands());
-    padre = smmf;
+    modeWindow = smmf;
     createMenus();
 }
 

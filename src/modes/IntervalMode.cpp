@@ -55,7 +55,7 @@ IntervalMode::IntervalMode(ModeHost& control, const QString& label, NoteZoneShee
         QStringLiteral("images/modes/Intervals.gif"), QStringLiteral("images/modes/MoreLess.gif"),
         control.fileCommands(), false, true, true);
     gfmf = window;
-    padre = window;
+    modeWindow = window;
     menuBar1 = window->menuBar();
     if (typeOfTesting == NAMES_TESTING)
         gfmf->dontUseOctaveNums();

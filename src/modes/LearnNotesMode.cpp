@@ -57,7 +57,7 @@ LearnNotesMode::LearnNotesMode(ModeHost& control, const QString& label, NoteZone
         *this, [this](const QString& answer) { doIntervalAction(answer); }, label, width, height, banner,
         QStringLiteral("images/modes/MoreLess.gif"), control.fileCommands(), showLesson, false, playAgain);
     gfmf = window;
-    padre = window;
+    modeWindow = window;
     menuBar1 = window->menuBar();
 }
 

@@ -22,7 +22,7 @@ Mode::Mode(ModeHost& modeHost, const QString& label, NoteZoneSheetMusic* sheet, 
       chordZone(chords) {}
 
 Mode::~Mode() {
-    delete padre;
+    delete modeWindow;
 }
 
 void Mode::processDown(NoteZone*, NoteOcc*, PressCode) {}
@@ -46,9 +46,9 @@ void Mode::setRequiredSheetSize() {}
 void Mode::setVisible(bool) {}
 
 void Mode::showOctaveNumbers(bool wanted) {
-    if (!padre)
+    if (!modeWindow)
         return;
-    for (NoteCanvas* names : padre->findChildren<NoteCanvas*>())
+    for (NoteCanvas* names : modeWindow->findChildren<NoteCanvas*>())
         names->setOctaveNumbersWanted(wanted);
 }
 void Mode::actionPerformed(const QString&) {}

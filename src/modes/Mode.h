@@ -23,7 +23,7 @@ class KeySignature;
 class Scale;
 class ModeHost;
 
-/// A mode owns one window (`padre`) whose menu bar starts with the common File and Mode menus, and receives
+/// A mode owns one window (`modeWindow`) whose menu bar starts with the common File and Mode menus, and receives
 /// the note events the controller passes on from the two instruments. The base versions of the event and
 /// life-cycle operations do nothing.
 class Mode : public DoActionIF {
@@ -95,7 +95,7 @@ public:
     QMenu* modeMenu() const { return m_modeMenu; }
 
     /// The mode's window.
-    QWidget* padre = nullptr;
+    QWidget* modeWindow = nullptr;
 
 protected:
     /// The window has shown or hidden its banner ("More Info"): the mode records which, and the windows are

@@ -138,7 +138,7 @@ protected:
     virtual std::shared_ptr<AudioClip> getVictoryClip();
 
     Mode* actionTaker = nullptr;
-    NoteQuizModeFrame* gfmf = nullptr; // also `padre`, which owns it
+    NoteQuizModeFrame* gfmf = nullptr; // also `modeWindow`, which owns it
     int width = GFM_FRAME_WIDTH;
     int height = GFM_FRAME_HEIGHT;
     QuizState state = NOT_INITED;

@@ -71,7 +71,7 @@ protected:
     const int modeId;
     int width = SMM_FRAME_WIDTH;
     int height = SMM_FRAME_HEIGHT;
-    ShowMeModeFrame* smmf = nullptr; // also `padre`, which owns it
+    ShowMeModeFrame* smmf = nullptr; // also `modeWindow`, which owns it
     NoteOcc mousyNoteOcc;
     /// The current form; none before the first.
     std::optional<std::vector<NoteOcc*>> formNotes;

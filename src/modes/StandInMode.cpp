@@ -5,18 +5,18 @@
 StandInMode::StandInMode(ModeHost& control, const QString& label, int id)
     : Mode(control, label, nullptr, nullptr, nullptr, nullptr), modeId(id) {
     auto* window = new StandInWindow(control, label, {640, 130});
-    padre = window;
+    modeWindow = window;
     menuBar1 = window->menuBar();
     createModeMenu(menuBar1);
 }
 
 void StandInMode::setVisible(bool visible) {
     if (!visible) {
-        padre->setVisible(false);
+        modeWindow->setVisible(false);
         return;
     }
-    padre->setVisible(true);
-    padre->raise();
+    modeWindow->setVisible(true);
+    modeWindow->raise();
     leaveOnly(modeCbmi, modeId);
 }
 

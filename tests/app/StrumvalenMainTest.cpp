@@ -66,7 +66,7 @@ TEST_F(StrumvalenMainTest, ScreenWidthChoosesTheTier) {
         StrumvalenMain& main = startUp({c.screenWidth, 768});
         EXPECT_EQ(QSize(main.getWidth(), main.getFretboardHeight()), c.fretboard);
         EXPECT_EQ(main.getSheetMusic()->getFrame()->pos(), c.staff);
-        EXPECT_EQ(main.getModeInUse()->padre->pos(), c.mode);
+        EXPECT_EQ(main.getModeInUse()->modeWindow->pos(), c.mode);
         EXPECT_EQ(main.getVirtualGuitar()->getFrame()->pos(), c.guitar);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(StrumvalenMainTest, StartUpShowsTheSplashThenTheMainWindows) {
     EXPECT_EQ(main.getIconFrame()->pos(), QPoint((1024 - 119) / 2, (768 - 109) / 2));
     EXPECT_TRUE(main.getSheetMusic()->getFrame()->isVisible());
     EXPECT_TRUE(main.getVirtualGuitar()->getFrame()->isVisible());
-    EXPECT_TRUE(main.getModeInUse()->padre->isVisible());
+    EXPECT_TRUE(main.getModeInUse()->modeWindow->isVisible());
     EXPECT_TRUE(main.isProcessingAllowed());
 }
 
@@ -151,7 +151,7 @@ TEST_F(StrumvalenMainTest, MouseReportsWaitForTheLogOnWhileScaleAndInputChangesP
 
 TEST_F(StrumvalenMainTest, ModeChangeRunsItsStepsInOrder) {
     StrumvalenMain& main = startUp();
-    const QPoint place = main.getModeInUse()->padre->pos();
+    const QPoint place = main.getModeInUse()->modeWindow->pos();
     main.processModeChange(QStringLiteral("Learn Notes"));
     EXPECT_EQ(log.calls,
               (QStringList{QStringLiteral("Explore Music: hide"), QStringLiteral("make mode Learn Notes"),
@@ -159,7 +159,7 @@ TEST_F(StrumvalenMainTest, ModeChangeRunsItsStepsInOrder) {
                            QStringLiteral("Learn Notes: show"), QStringLiteral("Learn Notes: user menus off")}));
     Mode* learnNotes = main.getModeInUse();
     EXPECT_EQ(learnNotes, main.getMode(QuizCatalogue::LEARN_NOTES));
-    EXPECT_EQ(learnNotes->padre->pos(), place);
+    EXPECT_EQ(learnNotes->modeWindow->pos(), place);
 }
 
 TEST_F(StrumvalenMainTest, EachLabelMakesItsModeOnce) {
@@ -199,12 +199,12 @@ TEST_F(StrumvalenMainTest, CloseHidesEverythingBehindOneIconWindow) {
     EXPECT_TRUE(icon->isVisible());
     EXPECT_FALSE(main.getSheetMusic()->getFrame()->isVisible());
     EXPECT_FALSE(main.getVirtualGuitar()->getFrame()->isVisible());
-    EXPECT_FALSE(main.getModeInUse()->padre->isVisible());
+    EXPECT_FALSE(main.getModeInUse()->modeWindow->isVisible());
 
     QTest::mouseClick(icon->canvas(), Qt::LeftButton);
     EXPECT_FALSE(icon->isVisible());
     EXPECT_TRUE(main.getSheetMusic()->getFrame()->isVisible());
-    EXPECT_TRUE(main.getModeInUse()->padre->isVisible());
+    EXPECT_TRUE(main.getModeInUse()->modeWindow->isVisible());
 }
 
 TEST_F(StrumvalenMainTest, CloseHidesAboutAndTheLuthierAndTheWindowsComingBackHideTheIcon) {

@@ -91,7 +91,7 @@ TEST_F(SessionSaveTest, WindowPlacesAreKeptOnlyWhenRememberedAndShownAndComeBack
     logOn(QStringLiteral("Anna"), anna);
     QWidget* staff = main->getSheetMusic()->getFrame();
     QWidget* fretboard = main->getVirtualGuitar()->getFrame();
-    QWidget* modeWindow = mode().padre;
+    QWidget* modeWindow = mode().modeWindow;
     staff->move(-20, 40);
     fretboard->move(2000, 900);
     modeWindow->move(300, -5);

@@ -48,7 +48,7 @@ protected:
 
     /// What the mode window's note name shows, against a name canvas showing `note`.
     static bool namesNote(const Note& note) {
-        const NoteCanvas* shown = program->mode().padre->findChild<NoteCanvas*>();
+        const NoteCanvas* shown = program->mode().modeWindow->findChild<NoteCanvas*>();
         NoteCanvas reference(shown->width(), shown->height());
         reference.setMouseNoteOcc(note);
         return shown->buffer() == reference.buffer();

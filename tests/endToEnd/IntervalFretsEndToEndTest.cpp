@@ -85,7 +85,7 @@ TEST(IntervalFretsEndToEndTest, PlacedPairNamedOnThePanelRightThenWrong) {
     // With nobody logged on the Mode menu greys Interval Frets; the controller switches to it as the menu will.
     const QString label(QuizCatalogue::menuLabel(QuizCatalogue::INTERVAL_FRETS));
     program.control().processModeChange(label);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().padre->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mode().modeWindow->isVisible(); }, 5000));
     auto& quiz = dynamic_cast<IntervalMode&>(program.mode());
     ASSERT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
     IntervalAnswerPanel& panel = *quiz.getFrame()->getAnswerPanel();

@@ -48,11 +48,11 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     ASSERT_TRUE(program.waitForMainWindows());
     ASSERT_TRUE(RunningProgram::chooseMenuItem(program.mode().modeMenu(), QStringLiteral("Learn Notes")));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return program.mode().getLabel() == QStringLiteral("Learn Notes") && program.mode().padre->isVisible(); },
+        [&] { return program.mode().getLabel() == QStringLiteral("Learn Notes") && program.mode().modeWindow->isVisible(); },
         5000));
     auto& quiz = dynamic_cast<LearnNotesMode&>(program.mode());
     ASSERT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);
-    const ProgressCanvas& bar = *quiz.padre->findChild<ProgressCanvas*>();
+    const ProgressCanvas& bar = *quiz.modeWindow->findChild<ProgressCanvas*>();
     const int maxProgress = quiz.getMaxProgress();
 
     // The question is written on the staff.
@@ -68,7 +68,7 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     EXPECT_EQ(RunningProgram::barWidth(bar), bar.width() * 1 / maxProgress);
     NoteCanvas named(60, 28);
     named.setMouseNoteOcc(first);
-    EXPECT_EQ(quiz.padre->findChild<NoteCanvas*>()->buffer(), named.buffer());
+    EXPECT_EQ(quiz.modeWindow->findChild<NoteCanvas*>()->buffer(), named.buffer());
     QTest::qWait(300);
     EXPECT_NEAR(program.centsFrom(rightAt, 0.05, first.getAn()), 0.0, 25.0) << "the clicked note";
 

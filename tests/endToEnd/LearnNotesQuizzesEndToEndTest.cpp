@@ -35,7 +35,7 @@ LearnNotesMode* chooseQuiz(RunningProgram& program, const QString& label) {
     if (!RunningProgram::chooseMenuItem(program.mode().modeMenu(), label))
         return nullptr;
     const bool shown =
-        QTest::qWaitFor([&] { return program.mode().getLabel() == label && program.mode().padre->isVisible(); }, 5000);
+        QTest::qWaitFor([&] { return program.mode().getLabel() == label && program.mode().modeWindow->isVisible(); }, 5000);
     auto* quiz = dynamic_cast<LearnNotesMode*>(&program.mode());
     if (!shown || quiz == nullptr || !QTest::qWaitFor([quiz] { return quiz->getQuestion() != nullptr; }, 5000))
         return nullptr;

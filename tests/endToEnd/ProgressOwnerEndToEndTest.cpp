@@ -83,7 +83,7 @@ const char* studentScript(RunningProgram& program) {
         return "log-on dialog";
     settle();
     clickOn([] { return buttonOf(topDialog<SelectName>(), QStringLiteral("Cancel")); });
-    if (!waitUntil([&] { return !QApplication::activeModalWidget() && program.mode().padre->isVisible(); }))
+    if (!waitUntil([&] { return !QApplication::activeModalWidget() && program.mode().modeWindow->isVisible(); }))
         return "main windows";
     settle(500);
     if (!chooseMenuItem(program, QStringLiteral("Mode"), QStringLiteral("Learn Notes")) ||

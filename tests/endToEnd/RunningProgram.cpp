@@ -63,7 +63,7 @@ bool RunningProgram::waitForMainWindows(int ms) {
     return QTest::qWaitFor(
         [this] {
             return !isShown(main.getSplashFrame()) && isShown(main.getSheetMusic()->getFrame()) &&
-                   isShown(mode().padre) && isShown(main.getVirtualGuitar()->getFrame());
+                   isShown(mode().modeWindow) && isShown(main.getVirtualGuitar()->getFrame());
         },
         ms);
 }

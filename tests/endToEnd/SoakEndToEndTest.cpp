@@ -468,7 +468,7 @@ private:
 
     void closeSecondaryWindow(QWidget* window) {
         // Closing the staff, mode or fretboard window is Quit: only the other windows are closed at random.
-        const QWidget* modeWindow = control().getModeInUse() ? control().getModeInUse()->padre : nullptr;
+        const QWidget* modeWindow = control().getModeInUse() ? control().getModeInUse()->modeWindow : nullptr;
         if (window == control().getSheetMusic()->getFrame() || window == control().getVirtualGuitar()->getFrame() ||
             window == modeWindow)
             return;

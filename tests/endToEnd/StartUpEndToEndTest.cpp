@@ -36,17 +36,17 @@ TEST(StartUpEndToEndTest, SplashCentredThenTheThreeWindowsAtTheirPlaces) {
     QWidget* staff = program.control().getSheetMusic()->getFrame();
     QWidget* fretboard = program.control().getVirtualGuitar()->getFrame();
     const StrumvalenMain::Placement place = StrumvalenMain::placementFor(
-        screen, {staff->frameGeometry().size(), program.mode().padre->frameGeometry().size(),
+        screen, {staff->frameGeometry().size(), program.mode().modeWindow->frameGeometry().size(),
                  fretboard->frameGeometry().size()});
     EXPECT_EQ(staff->pos(), place.staff);
-    EXPECT_EQ(program.mode().padre->pos(), place.mode);
+    EXPECT_EQ(program.mode().modeWindow->pos(), place.mode);
     EXPECT_EQ(fretboard->pos(), place.fretboard);
-    EXPECT_FALSE(staff->frameGeometry().intersects(program.mode().padre->frameGeometry()));
-    EXPECT_FALSE(fretboard->frameGeometry().intersects(program.mode().padre->frameGeometry()));
+    EXPECT_FALSE(staff->frameGeometry().intersects(program.mode().modeWindow->frameGeometry()));
+    EXPECT_FALSE(fretboard->frameGeometry().intersects(program.mode().modeWindow->frameGeometry()));
     EXPECT_FALSE(fretboard->frameGeometry().intersects(staff->frameGeometry()));
     EXPECT_EQ(program.mode().getLabel(), QStringLiteral("Explore Music"));
     for (QWidget* window :
-         std::initializer_list<QWidget*>{program.control().getSheetMusic()->getFrame(), program.mode().padre,
+         std::initializer_list<QWidget*>{program.control().getSheetMusic()->getFrame(), program.mode().modeWindow,
                                          program.control().getVirtualGuitar()->getFrame()}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));

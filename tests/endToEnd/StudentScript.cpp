@@ -38,7 +38,7 @@ bool type(const QString& text) {
 }
 
 QMenu* menuTitled(Mode& mode, const QString& title) {
-    for (QAction* action : mode.padre->findChild<QMenuBar*>()->actions())
+    for (QAction* action : mode.modeWindow->findChild<QMenuBar*>()->actions())
         if (action->menu() && action->text().remove(QLatin1Char('&')) == title)
             return action->menu();
     return nullptr;
@@ -47,7 +47,7 @@ QMenu* menuTitled(Mode& mode, const QString& title) {
 bool chooseMenuItem(RunningProgram& program, const QString& title, const QString& label) {
     const QPoint titleAt = onGui([&] {
         QMenu* menu = menuTitled(program.mode(), title);
-        auto* bar = program.mode().padre->findChild<QMenuBar*>();
+        auto* bar = program.mode().modeWindow->findChild<QMenuBar*>();
         return menu ? bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()) : QPoint(-1, -1);
     });
     if (titleAt.x() < 0 || !XInput::moveTo(titleAt) || !XInput::click() ||

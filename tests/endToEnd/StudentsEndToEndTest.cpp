@@ -73,7 +73,7 @@ void firstRun(const QString& folder) {
         waitUntil([] { return topDialog<SelectName>() != nullptr; });
         clickOn([] { return buttonOf(topDialog<SelectName>(), QStringLiteral("Cancel")); });
         if (!step("main windows", waitUntil([&] {
-                      return !QApplication::activeModalWidget() && program.mode().padre->isVisible() &&
+                      return !QApplication::activeModalWidget() && program.mode().modeWindow->isVisible() &&
                              program.guitar().getFrame()->isVisible();
                   })))
             return;
@@ -117,7 +117,7 @@ void firstRun(const QString& folder) {
         step("Mode > Learn Notes", chooseMenuItem(program, QStringLiteral("Mode"), QStringLiteral("Learn Notes")));
         if (!step("Learn Notes", waitUntil([&] {
                       auto* quiz = dynamic_cast<LearnNotesMode*>(&program.mode());
-                      return quiz && quiz->padre->isVisible() && quiz->getQuestion() != nullptr;
+                      return quiz && quiz->modeWindow->isVisible() && quiz->getQuestion() != nullptr;
                   })))
             return;
         settle(500);

@@ -475,7 +475,7 @@ TEST(ExploreMusicProgramTest, ExploreMusicIsTheStartUpModeOnTheRealInstruments) 
 
     auto* mode = dynamic_cast<ExploreMusicMode*>(control.getModeInUse());
     ASSERT_NE(mode, nullptr);
-    auto* window = dynamic_cast<ExploreMusicModeFrame*>(mode->padre);
+    auto* window = dynamic_cast<ExploreMusicModeFrame*>(mode->modeWindow);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Explore Music"));
     EXPECT_TRUE(window->isVisible());

@@ -103,13 +103,13 @@ TEST_F(ModeTest, CheckMarksFollowTheModeInUse) {
     // Choosing the mode in use shows it again and keeps its mark.
     learnNotes->modeMenuItem(QuizCatalogue::LEARN_NOTES)->trigger();
     EXPECT_EQ(&inUse(), learnNotes);
-    EXPECT_TRUE(learnNotes->padre->isVisible());
+    EXPECT_TRUE(learnNotes->modeWindow->isVisible());
     EXPECT_EQ(checkedIn(learnNotes), texts({"Learn Notes"}));
 
     learnNotes->modeMenuItem(QuizCatalogue::EXPLORE_MUSIC)->trigger();
     EXPECT_EQ(&inUse(), exploreMusic);
     EXPECT_EQ(checkedIn(exploreMusic), texts({"Explore Music"}));
-    EXPECT_FALSE(learnNotes->padre->isVisible());
+    EXPECT_FALSE(learnNotes->modeWindow->isVisible());
 }
 
 TEST_F(ModeTest, EntriesThatNeedAStudentAreGreyedWhileNobodyIsLoggedOn) {
@@ -164,7 +164,7 @@ TEST_F(ModeTest, EveryMainWindowEndsItsMenuBarWithHelpAndF1OpensIt) {
     mode.setVisible(true);
     control.getSheetMusic()->getFrame()->setVisible(true);
     control.getVirtualGuitar()->getFrame()->setVisible(true);
-    for (QWidget* window : {mode.padre, control.getSheetMusic()->getFrame(), control.getVirtualGuitar()->getFrame()}) {
+    for (QWidget* window : {mode.modeWindow, control.getSheetMusic()->getFrame(), control.getVirtualGuitar()->getFrame()}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         const auto* bar = window->findChild<QMenuBar*>();
         ASSERT_NE(bar, nullptr);
@@ -176,7 +176,7 @@ TEST_F(ModeTest, EveryMainWindowEndsItsMenuBarWithHelpAndF1OpensIt) {
         EXPECT_EQ(items, texts({"Strumvalen Guitar Help F1", "About Strumvalen Guitar... "}));
     }
     EXPECT_EQ(control.getHelpWindow(), nullptr);
-    mode.padre->findChild<QMenuBar*>()->actions().constLast()->menu()->actions().at(0)->trigger();
+    mode.modeWindow->findChild<QMenuBar*>()->actions().constLast()->menu()->actions().at(0)->trigger();
     ASSERT_NE(control.getHelpWindow(), nullptr);
     EXPECT_TRUE(control.getHelpWindow()->isVisible());
     EXPECT_TRUE(HelpWindow::guideText().contains(QLatin1String("Explore Chords")));
@@ -187,7 +187,7 @@ TEST_F(ModeTest, CloseFromTheFileMenuLeavesOnlyTheIcon) {
     Mode& mode = inUse();
     mode.fileMenu()->actions().at(12)->trigger();
     EXPECT_TRUE(control.getIconFrame()->isVisible());
-    EXPECT_FALSE(mode.padre->isVisible());
+    EXPECT_FALSE(mode.modeWindow->isVisible());
     EXPECT_FALSE(mode.checkModeAction(QStringLiteral("Juggle")));
 }
 
@@ -262,14 +262,14 @@ void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
         Mode& mode = *control.getModeInUse();
         ASSERT_EQ(mode.getLabel(), label);
         mode.prefMoreInfo(true);
-        const int tall = mode.padre->height();
+        const int tall = mode.modeWindow->height();
         for (const bool moreInfo : {false, true}) {
             SCOPED_TRACE(
                 (label + (moreInfo ? QStringLiteral(", More Info") : QStringLiteral(", Less Info"))).toStdString());
             mode.prefMoreInfo(moreInfo);
-            EXPECT_EQ(mode.padre->height(), moreInfo ? tall : tall - 90) << "the banner is 90 high";
+            EXPECT_EQ(mode.modeWindow->height(), moreInfo ? tall : tall - 90) << "the banner is 90 high";
 
-            const StrumvalenMain::WindowSizes sizes{staff.frameGeometry().size(), mode.padre->frameGeometry().size(),
+            const StrumvalenMain::WindowSizes sizes{staff.frameGeometry().size(), mode.modeWindow->frameGeometry().size(),
                                                     fretboard.frameGeometry().size(), menusOf(staff).height()};
             const StrumvalenMain::Placement place = StrumvalenMain::placementFor(screen, sizes);
             const QRect placedMode(place.mode, sizes.mode), placedFretboard(place.fretboard, sizes.fretboard);
@@ -277,8 +277,8 @@ void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
             EXPECT_FALSE(placedMode.intersects(menusAt(place.fretboard, fretboard))) << "placed over the fretboard's";
             EXPECT_FALSE(placedFretboard.intersects(menusAt(place.staff, staff))) << "fretboard over the staff's";
 
-            EXPECT_FALSE(mode.padre->frameGeometry().intersects(menusOf(staff))) << "left over the staff's menus";
-            EXPECT_FALSE(mode.padre->frameGeometry().intersects(menusOf(fretboard))) << "left over the fretboard's";
+            EXPECT_FALSE(mode.modeWindow->frameGeometry().intersects(menusOf(staff))) << "left over the staff's menus";
+            EXPECT_FALSE(mode.modeWindow->frameGeometry().intersects(menusOf(fretboard))) << "left over the fretboard's";
             EXPECT_FALSE(fretboard.frameGeometry().intersects(menusOf(staff))) << "fretboard left over the staff's";
         }
     }
@@ -297,10 +297,10 @@ TEST(WindowPlacementTest, NoMainWindowCoversAnotherOnAnyScreen) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
         StrumvalenMain control{std::make_unique<FixedScreenParts>(screen)};
         control.go();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return control.getModeInUse()->padre->isVisible(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control.getModeInUse()->modeWindow->isVisible(); }, 20000));
         // The placement table, fed with the real windows' sizes as they show on this screen.
         const StrumvalenMain::WindowSizes sizes{control.getSheetMusic()->getFrame()->frameGeometry().size(),
-                                                control.getModeInUse()->padre->frameGeometry().size(),
+                                                control.getModeInUse()->modeWindow->frameGeometry().size(),
                                                 control.getVirtualGuitar()->getFrame()->frameGeometry().size()};
         const StrumvalenMain::Placement place = StrumvalenMain::placementFor(screen, sizes);
         const QRect staff(place.staff, sizes.staff), mode(place.mode, sizes.mode);

@@ -30,7 +30,7 @@ public:
             *this, [](const QString&) {}, labelText, width, height, QStringLiteral("images/modes/LearnNotes.gif"),
             QStringLiteral("images/modes/MoreLess.gif"), [](const QString&) {});
         gfmf = window;
-        padre = window;
+        modeWindow = window;
     }
 
     void throwUpNotes() override {

@@ -20,8 +20,8 @@ class RecordingMode : public Mode {
 public:
     RecordingMode(ModeHost& control, const QString& label, CallLog& callLog)
         : Mode(control, label, nullptr, nullptr, nullptr, nullptr), log(callLog) {
-        padre = new QWidget;
-        padre->resize(640, 130);
+        modeWindow = new QWidget;
+        modeWindow->resize(640, 130);
     }
 
     void processDown(NoteZone*, NoteOcc*, PressCode pressCode) override {
@@ -39,7 +39,7 @@ public:
     void clear() override { note(QStringLiteral("clear")); }
     void reinit() override { note(QStringLiteral("reinit")); }
     void setVisible(bool visible) override {
-        padre->setVisible(visible);
+        modeWindow->setVisible(visible);
         note(visible ? QStringLiteral("show") : QStringLiteral("hide"));
     }
     void endRunUnrecorded(bool showing) override {
