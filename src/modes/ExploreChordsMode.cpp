@@ -77,10 +77,10 @@ QAction* ExploreChordsMode::addCheckItem(QMenu* menu, const QString& label) {
 }
 
 void ExploreChordsMode::createMenus() {
-    menuBar1 = smmf->menuBar();
-    createModeMenu(menuBar1);
+    modeMenuBar = smmf->menuBar();
+    createModeMenu(modeMenuBar);
 
-    QMenu* chordMenu = menuBar1->addMenu(QString(CHORD_MENU));
+    QMenu* chordMenu = modeMenuBar->addMenu(QString(CHORD_MENU));
     for (std::size_t i = 0; i < mmgMi.size(); ++i) {
         QAction* item = chordMenu->addAction(QString(testyName[i]));
         QObject::connect(item, &QAction::triggered, chordMenu, [this, item] { actionPerformed(commandText(item)); });
@@ -94,7 +94,7 @@ void ExploreChordsMode::createMenus() {
             addCheckItem(chordMenu, QString::fromStdString(Chord::getChordName(t)));
     }
 
-    QMenu* rootMenu = menuBar1->addMenu(QString(ROOT_MENU));
+    QMenu* rootMenu = modeMenuBar->addMenu(QString(ROOT_MENU));
     for (int i = 0; i < Chord::getNumRoots(); ++i) {
         // C | C Sharp, D Flat | D | ...: one group per pitch class.
         if (i > 0 && Chord::getRoot(i)->getRn() != Chord::getRoot(i - 1)->getRn())
@@ -102,7 +102,7 @@ void ExploreChordsMode::createMenus() {
         rootCbmi[static_cast<std::size_t>(i)] = addCheckItem(rootMenu, QString::fromStdString(Chord::getRootName(i)));
     }
 
-    QMenu* keyMenu = menuBar1->addMenu(QString(SheetLabels::KEY_SIGNATURE));
+    QMenu* keyMenu = modeMenuBar->addMenu(QString(SheetLabels::KEY_SIGNATURE));
     QAction* choose = keyMenu->addAction(QString(SheetLabels::CHOOSE_KEY_SIGNATURE));
     QObject::connect(choose, &QAction::triggered, keyMenu, [this, choose] { actionPerformed(commandText(choose)); });
 

@@ -28,8 +28,8 @@ std::unique_ptr<Mode> ExploreMusicMode::create(ModeHost& control, const QString&
 }
 
 void ExploreMusicMode::createMenus() {
-    menuBar1 = cmf->menuBar();
-    createModeMenu(menuBar1);
+    modeMenuBar = cmf->menuBar();
+    createModeMenu(modeMenuBar);
 }
 
 std::vector<const NoteOcc*> ExploreMusicMode::getPlacedNotes() const {
@@ -239,7 +239,7 @@ void ExploreMusicMode::setVisible(bool visible) {
         return;
     }
     WindowFront::show(cmf);
-    leaveOnly(modeCbmi, QuizCatalogue::EXPLORE_MUSIC);
+    leaveOnly(modeItems, QuizCatalogue::EXPLORE_MUSIC);
 }
 
 // ---- Commands ----

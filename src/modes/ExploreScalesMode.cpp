@@ -61,10 +61,10 @@ std::unique_ptr<Mode> ExploreScalesMode::create(ModeHost& control, const QString
 // ---- Menus ----
 
 void ExploreScalesMode::createMenus() {
-    menuBar1 = smmf->menuBar();
-    createModeMenu(menuBar1);
+    modeMenuBar = smmf->menuBar();
+    createModeMenu(modeMenuBar);
 
-    QMenu* scaleMenu = menuBar1->addMenu(QString(SCALE_MENU));
+    QMenu* scaleMenu = modeMenuBar->addMenu(QString(SCALE_MENU));
     QAction* guess = scaleMenu->addAction(QString(testyName[0]));
     QObject::connect(guess, &QAction::triggered, scaleMenu, [this, guess] { actionPerformed(commandText(guess)); });
     mmgMi[0] = guess;
@@ -80,7 +80,7 @@ void ExploreScalesMode::createMenus() {
             scaleMenu->addSeparator();
     }
 
-    QMenu* keyMenu = menuBar1->addMenu(QString(SheetLabels::KEY_SIGNATURE));
+    QMenu* keyMenu = modeMenuBar->addMenu(QString(SheetLabels::KEY_SIGNATURE));
     QAction* choose = keyMenu->addAction(QString(SheetLabels::CHOOSE_KEY_SIGNATURE));
     QObject::connect(choose, &QAction::triggered, keyMenu, [this, choose] { actionPerformed(commandText(choose)); });
 

@@ -56,7 +56,7 @@ IntervalMode::IntervalMode(ModeHost& control, const QString& label, NoteZoneShee
         control.fileCommands(), false, true, true);
     gfmf = window;
     modeWindow = window;
-    menuBar1 = window->menuBar();
+    modeMenuBar = window->menuBar();
     if (typeOfTesting == NAMES_TESTING)
         gfmf->dontUseOctaveNums();
     createMenus();
@@ -85,23 +85,23 @@ QAction* IntervalMode::addItem(QMenu* menu, QLatin1String label) {
 }
 
 void IntervalMode::createMenus() {
-    createModeMenu(menuBar1);
+    createModeMenu(modeMenuBar);
 
-    QMenu* positions = menuBar1->addMenu(QString(CommandLabels::POSITION_MENU));
+    QMenu* positions = modeMenuBar->addMenu(QString(CommandLabels::POSITION_MENU));
     for (std::size_t i = 0; i < posCbmi.size(); ++i)
         posCbmi[i] = addItem(positions, positionNames[i]);
     positions->addSeparator();
     showPositionItem = addItem(positions, CommandLabels::SHOW_POSITION);
 
     // The quizzes within one octave, then those that reach into the second.
-    QMenu* quizzes = menuBar1->addMenu(QString(CommandLabels::INTERVAL_MENU));
+    QMenu* quizzes = modeMenuBar->addMenu(QString(CommandLabels::INTERVAL_MENU));
     for (std::size_t i = 0; i < intervalCbmi.size(); ++i) {
         if (i == 4)
             quizzes->addSeparator();
         intervalCbmi[i] = addItem(quizzes, testNames[i]);
     }
 
-    QMenu* key = menuBar1->addMenu(QString(SheetLabels::KEY_SIGNATURE));
+    QMenu* key = modeMenuBar->addMenu(QString(SheetLabels::KEY_SIGNATURE));
     QAction* choose = key->addAction(QString(SheetLabels::CHOOSE_KEY_SIGNATURE));
     QObject::connect(choose, &QAction::triggered, key, [this, choose] { actionPerformed(commandText(choose)); });
 
@@ -197,7 +197,7 @@ void IntervalMode::setVisible(bool visible) {
         return;
     }
     WindowFront::show(gfmf);
-    leaveOnly(modeCbmi, ourTestID);
+    leaveOnly(modeItems, ourTestID);
 }
 
 // ---- The instruments take no part in answering ----

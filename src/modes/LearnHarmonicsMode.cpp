@@ -30,7 +30,7 @@ std::unique_ptr<Mode> LearnHarmonicsMode::create(ModeHost& control, const QStrin
 }
 
 void LearnHarmonicsMode::createMenus() {
-    createModeMenu(menuBar1);
+    createModeMenu(modeMenuBar);
     addPositionMenu(testNames);
     addStringMenu(stringNames, true);
     addAccidentalsMenu(accNames, {});

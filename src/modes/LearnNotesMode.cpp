@@ -58,7 +58,7 @@ LearnNotesMode::LearnNotesMode(ModeHost& control, const QString& label, NoteZone
         QStringLiteral("images/modes/MoreLess.gif"), control.fileCommands(), showLesson, false, playAgain);
     gfmf = window;
     modeWindow = window;
-    menuBar1 = window->menuBar();
+    modeMenuBar = window->menuBar();
 }
 
 std::unique_ptr<Mode> LearnNotesMode::create(ModeHost& control, const QString& label, int, NoteZoneSheetMusic* sheet,
@@ -77,7 +77,7 @@ QAction* LearnNotesMode::addItem(QMenu* menu, QLatin1String label) {
 }
 
 void LearnNotesMode::addPositionMenu(std::span<const QLatin1String> labels) {
-    QMenu* positions = menuBar1->addMenu(QString(CommandLabels::POSITION_MENU));
+    QMenu* positions = modeMenuBar->addMenu(QString(CommandLabels::POSITION_MENU));
     posCbmi.clear();
     for (QLatin1String label : labels)
         posCbmi.push_back(addItem(positions, label));
@@ -86,7 +86,7 @@ void LearnNotesMode::addPositionMenu(std::span<const QLatin1String> labels) {
 }
 
 void LearnNotesMode::addStringMenu(std::span<const QLatin1String> labels, bool lastApart) {
-    QMenu* strings = menuBar1->addMenu(QString(CommandLabels::STRING_MENU));
+    QMenu* strings = modeMenuBar->addMenu(QString(CommandLabels::STRING_MENU));
     stringCbmi.clear();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (lastApart && i + 1 == labels.size())
@@ -97,7 +97,7 @@ void LearnNotesMode::addStringMenu(std::span<const QLatin1String> labels, bool l
 
 void LearnNotesMode::addAccidentalsMenu(std::span<const QLatin1String> labels, std::span<const int> apart,
                                         QLatin1String title) {
-    QMenu* accidentals = menuBar1->addMenu(QString(title));
+    QMenu* accidentals = modeMenuBar->addMenu(QString(title));
     accsCbmi.clear();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (std::find(apart.begin(), apart.end(), static_cast<int>(i)) != apart.end())
@@ -107,7 +107,7 @@ void LearnNotesMode::addAccidentalsMenu(std::span<const QLatin1String> labels, s
 }
 
 void LearnNotesMode::addKeySignatureMenu() {
-    QMenu* key = menuBar1->addMenu(QString(SheetLabels::KEY_SIGNATURE));
+    QMenu* key = modeMenuBar->addMenu(QString(SheetLabels::KEY_SIGNATURE));
     QAction* choose = key->addAction(QString(SheetLabels::CHOOSE_KEY_SIGNATURE));
     QObject::connect(choose, &QAction::triggered, key, [this, choose] { actionPerformed(commandText(choose)); });
 }
@@ -131,7 +131,7 @@ int LearnNotesMode::pick(std::span<QAction* const> items, std::span<const QLatin
 }
 
 void LearnNotesMode::createMenus() {
-    createModeMenu(menuBar1);
+    createModeMenu(modeMenuBar);
     addPositionMenu(testNames);
     addStringMenu(stringNames, true);
     // "Use Key" | naturals, sharps, flats | all forms | the five single-accidental choices.
@@ -219,7 +219,7 @@ void LearnNotesMode::setVisible(bool visible) {
         return;
     }
     WindowFront::show(gfmf);
-    leaveOnly(modeCbmi, getModeId());
+    leaveOnly(modeItems, getModeId());
 }
 
 void LearnNotesMode::show() {}

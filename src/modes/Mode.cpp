@@ -82,21 +82,21 @@ void Mode::createFileMenu(QMenuBar* bar) {
         item->setEnabled(host.userDialogsAvailable());
         return item;
     };
-    mmma = common(ABOUT);
-    mmml = common(LUTHIER);
+    aboutItem = common(ABOUT);
+    luthierItem = common(LUTHIER);
     m_fileMenu->addSeparator();
-    menuItem1 = userDialog(NEW_USER, ModeHost::StudentDialog::NewUser);
+    newUserItem = userDialog(NEW_USER, ModeHost::StudentDialog::NewUser);
     m_fileMenu->addSeparator();
-    menuItem6 = userDialog(LOGON, ModeHost::StudentDialog::Logon);
-    menuItem3 = userDialog(CHANGE_PASSWORD, ModeHost::StudentDialog::ChangePassword);
-    menuItem5 = userDialog(STARTUP_PREFERENCES, ModeHost::StudentDialog::StartupPreferences);
+    logOnItem = userDialog(LOGON, ModeHost::StudentDialog::Logon);
+    changePasswordItem = userDialog(CHANGE_PASSWORD, ModeHost::StudentDialog::ChangePassword);
+    preferencesItem = userDialog(STARTUP_PREFERENCES, ModeHost::StudentDialog::StartupPreferences);
     m_fileMenu->addSeparator();
-    menuItem4 = userDialog(SETUP_EMAIL, ModeHost::StudentDialog::SetupEmail);
-    menuItem7 = userDialog(PROGRESS_REPORT, ModeHost::StudentDialog::ProgressReport);
+    setupEmailItem = userDialog(SETUP_EMAIL, ModeHost::StudentDialog::SetupEmail);
+    progressReportItem = userDialog(PROGRESS_REPORT, ModeHost::StudentDialog::ProgressReport);
     m_fileMenu->addSeparator();
-    mmmc = common(CLOSE);
-    mmmq = common(QUIT);
-    mmmq->setShortcut(QKeySequence::Quit);
+    closeItem = common(CLOSE);
+    quitItem = common(QUIT);
+    quitItem->setShortcut(QKeySequence::Quit);
 }
 
 void Mode::createModeItems(QMenuBar* bar) {
@@ -106,7 +106,7 @@ void Mode::createModeItems(QMenuBar* bar) {
         item->setCheckable(true);
         // Only the student's choice counts as a command: check marks set by the program stay quiet.
         QObject::connect(item, &QAction::triggered, m_modeMenu, [this, item] { itemStateChanged(commandText(item)); });
-        modeCbmi[static_cast<size_t>(mode.id)] = item;
+        modeItems[static_cast<size_t>(mode.id)] = item;
         if (mode.endsMenuGroup)
             m_modeMenu->addSeparator();
     }
@@ -152,12 +152,12 @@ void Mode::leaveOnly(const std::array<QAction*, QuizCatalogue::MODE_COUNT>& item
 
 void Mode::userMenuOptionsEnable(bool loggedOn) {
     const bool on = loggedOn && host.userDialogsAvailable();
-    for (QAction* item : {menuItem3, menuItem4, menuItem5, menuItem7}) {
+    for (QAction* item : {changePasswordItem, setupEmailItem, preferencesItem, progressReportItem}) {
         if (item)
             item->setEnabled(on);
     }
     for (int id : {QuizCatalogue::INTERVAL_NAMES, QuizCatalogue::INTERVAL_NOTATION, QuizCatalogue::INTERVAL_FRETS}) {
-        if (QAction* item = modeCbmi[static_cast<size_t>(id)])
+        if (QAction* item = modeItems[static_cast<size_t>(id)])
             item->setEnabled(loggedOn);
     }
 }

@@ -90,7 +90,7 @@ public:
     int quizNumber(int index) const;
 
     const QString& getLabel() const { return labelText; }
-    QAction* modeMenuItem(int modeId) const { return modeCbmi[static_cast<size_t>(modeId)]; }
+    QAction* modeMenuItem(int modeId) const { return modeItems[static_cast<size_t>(modeId)]; }
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* modeMenu() const { return m_modeMenu; }
 
@@ -105,7 +105,7 @@ protected:
     void recordPass(int index, const KeySignature& key, int right, int wrong);
 
     ModeHost& host;
-    std::array<QAction*, QuizCatalogue::MODE_COUNT> modeCbmi{};
+    std::array<QAction*, QuizCatalogue::MODE_COUNT> modeItems{};
     QString labelText;
     NoteZoneSheetMusic* sheetMusic;
     NoteZoneInstrument* instrument;
@@ -115,18 +115,17 @@ protected:
     int position = 0;
     int endPosition = 0;
     bool needClick = false;
-    QMenuBar* menuBar1 = nullptr;
-    QMenu* menu1 = nullptr;
-    QAction* menuItem1 = nullptr;
-    QAction* menuItem3 = nullptr;
-    QAction* menuItem4 = nullptr;
-    QAction* menuItem5 = nullptr;
-    QAction* menuItem6 = nullptr;
-    QAction* menuItem7 = nullptr;
-    QAction* mmma = nullptr;
-    QAction* mmml = nullptr;
-    QAction* mmmc = nullptr;
-    QAction* mmmq = nullptr;
+    QMenuBar* modeMenuBar = nullptr;
+    QAction* newUserItem = nullptr;
+    QAction* changePasswordItem = nullptr;
+    QAction* setupEmailItem = nullptr;
+    QAction* preferencesItem = nullptr;
+    QAction* logOnItem = nullptr;
+    QAction* progressReportItem = nullptr;
+    QAction* aboutItem = nullptr;
+    QAction* luthierItem = nullptr;
+    QAction* closeItem = nullptr;
+    QAction* quitItem = nullptr;
     bool showingMoreInfo = true;
     bool wereInTestMode = false;
     int currentTestIndex = 0;

@@ -35,7 +35,7 @@ std::unique_ptr<Mode> PerfectPitchMode::create(ModeHost& control, const QString&
 }
 
 void PerfectPitchMode::createMenus() {
-    createModeMenu(menuBar1);
+    createModeMenu(modeMenuBar);
     addPositionMenu(testNames);
     addStringMenu(stringNames, true);
     addAccidentalsMenu(accNames, {});

@@ -64,7 +64,7 @@ std::unique_ptr<Mode> PlayTunesAnywhereMode::create(ModeHost& control, const QSt
 // ---- Menus and options ----
 
 void PlayTunesAnywhereMode::createMenus() {
-    createModeMenu(menuBar1);
+    createModeMenu(modeMenuBar);
     addPositionMenu(testNames);
     addStringMenu(stringNames, false);
     addAccidentalsMenu(accNames, {}, ACCIDENTALS_ORDER_MENU);

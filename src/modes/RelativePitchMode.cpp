@@ -22,7 +22,7 @@ std::unique_ptr<Mode> RelativePitchMode::create(ModeHost& control, const QString
 }
 
 void RelativePitchMode::createMenus() {
-    createModeMenu(menuBar1);
+    createModeMenu(modeMenuBar);
     addPositionMenu(posNames);
     addStringMenu(testNames, false);
     addAccidentalsMenu(accNames, {});

@@ -89,7 +89,7 @@ void ShowMeMode::setVisible(bool visible) {
         return;
     }
     WindowFront::show(smmf);
-    leaveOnly(modeCbmi, modeId);
+    leaveOnly(modeItems, modeId);
 }
 
 void ShowMeMode::actionPerformed(const QString& command) {

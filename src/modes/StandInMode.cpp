@@ -6,8 +6,8 @@ StandInMode::StandInMode(ModeHost& control, const QString& label, int id)
     : Mode(control, label, nullptr, nullptr, nullptr, nullptr), modeId(id) {
     auto* window = new StandInWindow(control, label, {640, 130});
     modeWindow = window;
-    menuBar1 = window->menuBar();
-    createModeMenu(menuBar1);
+    modeMenuBar = window->menuBar();
+    createModeMenu(modeMenuBar);
 }
 
 void StandInMode::setVisible(bool visible) {
@@ -17,7 +17,7 @@ void StandInMode::setVisible(bool visible) {
     }
     modeWindow->setVisible(true);
     modeWindow->raise();
-    leaveOnly(modeCbmi, modeId);
+    leaveOnly(modeItems, modeId);
 }
 
 void StandInMode::actionPerformed(const QString& command) {
