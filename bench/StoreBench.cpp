@@ -1,7 +1,7 @@
 // Strumvalen Guitar benchmarks - the profile store: reading and writing a full profile through the disk,
 // and the password check at the cost the program uses (it must stay well under half a second).
-#include "store/ProfileStore.h"
 #include "store/ProfileFormat.h"
+#include "store/ProfileStore.h"
 
 #include <benchmark/benchmark.h>
 

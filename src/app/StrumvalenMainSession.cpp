@@ -49,13 +49,15 @@ void StrumvalenMain::setupSession() {
             moveWindow(sheetMusic->getFrame(), prefAt(p, ProfileStore::PREF_SM_X), prefAt(p, ProfileStore::PREF_SM_Y));
         if (virtualGuitar) {
             virtualGuitar->prefSize(prefAt(p, ProfileStore::PREF_INST_SIZE));
-            moveWindow(virtualGuitar->getFrame(), prefAt(p, ProfileStore::PREF_INST_X), prefAt(p, ProfileStore::PREF_INST_Y));
+            moveWindow(virtualGuitar->getFrame(), prefAt(p, ProfileStore::PREF_INST_X),
+                       prefAt(p, ProfileStore::PREF_INST_Y));
         }
         if (modeInUse) {
             const bool larger = prefAt(p, ProfileStore::PREF_MODE_MORELESS) == 1;
             if (modeInUse->isShowingMoreInfo() != larger)
                 modeInUse->prefMoreInfo(larger);
-            moveWindow(modeInUse->modeWindow, prefAt(p, ProfileStore::PREF_MODE_X), prefAt(p, ProfileStore::PREF_MODE_Y));
+            moveWindow(modeInUse->modeWindow, prefAt(p, ProfileStore::PREF_MODE_X),
+                       prefAt(p, ProfileStore::PREF_MODE_Y));
         }
     }
     applyPreferences(prefAt(p, ProfileStore::PREF_HAND) == 0 ? 0 : 1, prefAt(p, ProfileStore::PREF_SOUND) == 0 ? 0 : 1,

@@ -10,8 +10,8 @@
 
 PasswordDialog::PasswordDialog(StudentSession& studentSession, Mode& mode, QString userName, QString userFile,
                                ProfileStore chosen)
-    : QDialog(mode.modeWindow), session(studentSession), parent(mode), name(std::move(userName)), file(std::move(userFile)),
-      profile(std::move(chosen)), field(FieldForm::passwordField(this)) {
+    : QDialog(mode.modeWindow), session(studentSession), parent(mode), name(std::move(userName)),
+      file(std::move(userFile)), profile(std::move(chosen)), field(FieldForm::passwordField(this)) {
     setModal(true);
     setWindowTitle(QStringLiteral("Password"));
     FieldForm::layOut(this, {{QStringLiteral("Password:"), field}}, QString(), QStringLiteral("OK"),

@@ -3,15 +3,15 @@
 #include "global/WindowFront.h"
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
-#include "modes/ExploreMusicModeFrame.h"
 #include "modes/CommandLabels.h"
+#include "modes/ExploreMusicModeFrame.h"
 #include "modes/ModeHost.h"
 
 #include <algorithm>
 #include <vector>
 
 ExploreMusicMode::ExploreMusicMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
-                               NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
+                                   NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
       cmf(new ExploreMusicModeFrame(*this, label, width, height, control.fileCommands())),
       mousyNoteOcc(Note(Note::C, 4), 0, NoteOcc::REGULAR, false) {
@@ -23,7 +23,7 @@ ExploreMusicMode::ExploreMusicMode(ModeHost& control, const QString& label, Note
 ExploreMusicMode::~ExploreMusicMode() = default;
 
 std::unique_ptr<Mode> ExploreMusicMode::create(ModeHost& control, const QString& label, int, NoteZoneSheetMusic* sheet,
-                                             NoteZoneInstrument* fretboard) {
+                                               NoteZoneInstrument* fretboard) {
     return std::make_unique<ExploreMusicMode>(control, label, sheet, fretboard, nullptr, nullptr);
 }
 

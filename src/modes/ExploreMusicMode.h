@@ -19,8 +19,8 @@ public:
     static constexpr int CM_FRAME_HEIGHT = 130; // with the banner shown
     static constexpr int CM_BUTTON_HEIGHT = 40;
 
-    ExploreMusicMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic, NoteZoneInstrument* instrument,
-                   NoteZone* intervalZone, NoteZone* chordZone);
+    ExploreMusicMode(ModeHost& host, const QString& label, NoteZoneSheetMusic* sheetMusic,
+                     NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~ExploreMusicMode() override;
 
     /// The controller's way of making this mode (the interval type does not concern it).

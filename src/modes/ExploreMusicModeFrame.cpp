@@ -5,7 +5,7 @@
 #include "modes/ExploreMusicModePanel.h"
 
 ExploreMusicModeFrame::ExploreMusicModeFrame(DoActionIF& mode, const QString& title, int width, int height,
-                                         FileCommand processFile)
+                                             FileCommand processFile)
     : ModeFrame(title, width, std::move(processFile)), cmp(new ExploreMusicModePanel(mode, width, BUTTON_ROW_HEIGHT)),
       cmc(new ExploreMusicModeCanvas(width, height - BUTTON_ROW_HEIGHT)) {
     setParts(cmc, nullptr, cmp);

@@ -6,9 +6,9 @@
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
 #include "instruments/staff/SheetLabels.h"
+#include "modes/ModeHost.h"
 #include "modes/NoteQuizModeFrame.h"
 #include "modes/NoteQuizModePanel.h"
-#include "modes/ModeHost.h"
 #include "modes/quizRules/IntervalQuizzes.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "instruments/common/NoteZoneInstrument.h"
 #include "instruments/common/NoteZoneSheetMusic.h"
 #include "instruments/staff/SheetLabels.h"
-#include "modes/NoteQuizModeFrame.h"
 #include "modes/ModeHost.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "modes/ModeFactory.h"
 
-#include "modes/ExploreMusicMode.h"
 #include "modes/ExploreChordsMode.h"
+#include "modes/ExploreMusicMode.h"
 #include "modes/ExploreScalesMode.h"
 #include "modes/IntervalMode.h"
 #include "modes/LearnHarmonicsMode.h"

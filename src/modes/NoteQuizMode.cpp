@@ -23,7 +23,7 @@ NoteOcc middleC() {
 } // namespace
 
 NoteQuizMode::NoteQuizMode(ModeHost& control, const QString& label, NoteZoneSheetMusic* sheet,
-                             NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
+                           NoteZoneInstrument* fretboard, NoteZone* intervals, NoteZone* chords)
     : Mode(control, label, sheet, fretboard, intervals, chords),
       run(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())), mousyNoteOcc(middleC()),
       errorNoteOcc(middleC()), keyToUse(Note(Note::C), Scale::MAJOR) {}

@@ -50,7 +50,7 @@ public:
     static constexpr int VICTORY_SILENCE = 500;
 
     NoteQuizMode(ModeHost& host, const QString& labelText, NoteZoneSheetMusic* sheetMusic,
-                  NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
+                 NoteZoneInstrument* instrument, NoteZone* intervalZone, NoteZone* chordZone);
     ~NoteQuizMode() override;
 
     /// An interval-answer button of the quiz window; only the interval modes act on it.

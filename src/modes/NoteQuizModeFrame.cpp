@@ -9,8 +9,8 @@ constexpr int ANSWER_PANEL_HEIGHT = 80;
 }
 
 NoteQuizModeFrame::NoteQuizModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width,
-                                       int height, const QString& imageFile, const QString& moreInfoFile,
-                                       FileCommand controller, bool showLesson, bool intervals, bool playAgain)
+                                     int height, const QString& imageFile, const QString& moreInfoFile,
+                                     FileCommand controller, bool showLesson, bool intervals, bool playAgain)
     : ModeFrame(title, width, std::move(controller)), useIntervals(intervals) {
     gfmc = new NoteQuizModeCanvas(width, height - BUTTON_ROW_HEIGHT, imageFile);
     if (useIntervals) {

@@ -28,8 +28,8 @@ public:
     /// `moreInfoFile` the "More Info" button's. The flags choose the show-lesson button, the interval panel
     /// (which replaces the answered-note display and adds the Next button) and the play-again button.
     NoteQuizModeFrame(DoActionIF& mode, IntervalAction intervalAction, const QString& title, int width, int height,
-                       const QString& imageFile, const QString& moreInfoFile, FileCommand mainControl,
-                       bool showLesson = true, bool useIntervals = false, bool playAgain = true);
+                      const QString& imageFile, const QString& moreInfoFile, FileCommand mainControl,
+                      bool showLesson = true, bool useIntervals = false, bool playAgain = true);
 
     bool getMoreInfo() const override;
     void setMoreInfo(bool moreInfo) override;

@@ -17,8 +17,8 @@ constexpr int GAP = 5;
 constexpr int ROW_HEIGHT = 28;
 } // namespace
 
-NoteQuizModePanel::NoteQuizModePanel(DoActionIF& mode, int width, int height, const QString& imageFile,
-                                       bool showLesson, bool useIntervals, bool playAgain)
+NoteQuizModePanel::NoteQuizModePanel(DoActionIF& mode, int width, int height, const QString& imageFile, bool showLesson,
+                                     bool useIntervals, bool playAgain)
     : dim(width, height) {
     setFixedSize(dim);
     AppClass::setBackground(*this, AppClass::PURPLE_BACK);

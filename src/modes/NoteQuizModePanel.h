@@ -27,7 +27,7 @@ public:
     static constexpr QLatin1String NEXT{"Next"};
 
     NoteQuizModePanel(DoActionIF& mode, int width, int height, const QString& imageFile, bool showLesson,
-                       bool useIntervals, bool playAgain);
+                      bool useIntervals, bool playAgain);
 
     /// The "More Info" toggle's state; false when the row has no such button.
     bool getMoreInfo() const;

@@ -2,8 +2,8 @@
 
 #include "catalogue/QuizCatalogue.h"
 #include "session/QuizTally.h"
-#include "store/ProfileStore.h"
 #include "store/Profile.h"
+#include "store/ProfileStore.h"
 
 #include <QLocale>
 

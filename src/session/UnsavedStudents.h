@@ -20,7 +20,7 @@ public:
         QString name;
         QString file;
         bool listed = true; // false: not yet on the user list, and his file not yet written
-        ProfileStore store;       // holding his profile as it should be on disk
+        ProfileStore store; // holding his profile as it should be on disk
     };
 
     /// Keeps `student`, in place of anything kept for his file.

@@ -209,7 +209,7 @@ bool ProfileStore::updatePwd(const QString& file, const QString& password) {
 }
 
 bool ProfileStore::updateEmail(const QString& file, const QString& email, const QString& domain,
-                         const QString& instructorEmail, const QString& server) {
+                               const QString& instructorEmail, const QString& server) {
     Profile changed = profile;
     changed.zemail = email;
     changed.zdom = domain;
@@ -226,8 +226,8 @@ bool ProfileStore::updatePrefs(const QString& file, std::span<const int32_t> val
 }
 
 bool ProfileStore::updateLogScores(const QString& file, qint64 loggedMs, std::span<const int16_t> ids,
-                             std::span<const int16_t> masks, std::span<const int32_t> passes,
-                             std::span<const int32_t> right, std::span<const int32_t> wrong) {
+                                   std::span<const int16_t> masks, std::span<const int32_t> passes,
+                                   std::span<const int32_t> right, std::span<const int32_t> wrong) {
     const size_t count = ids.size();
     if (masks.size() != count || passes.size() != count || right.size() != count || wrong.size() != count)
         return false;

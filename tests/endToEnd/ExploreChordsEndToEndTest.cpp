@@ -50,7 +50,8 @@ TEST(ExploreChordsEndToEndTest, DMinorFromTheMenusIsFingeredShownAndPlayed) {
     ASSERT_TRUE(RunningProgram::chooseMenuItem(program.mode().modeMenu(), QStringLiteral("Explore Chords")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return program.mode().getLabel() == QStringLiteral("Explore Chords") && program.mode().modeWindow->isVisible();
+            return program.mode().getLabel() == QStringLiteral("Explore Chords") &&
+                   program.mode().modeWindow->isVisible();
         },
         5000));
     auto& chords = dynamic_cast<ExploreChordsMode&>(program.mode());

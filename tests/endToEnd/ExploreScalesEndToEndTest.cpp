@@ -42,7 +42,8 @@ TEST(ExploreScalesEndToEndTest, DorianFromTheMenuMovedUpTheNeckIsWrittenAndHeard
     ASSERT_TRUE(RunningProgram::chooseMenuItem(program.mode().modeMenu(), QStringLiteral("Explore Scales")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return program.mode().getLabel() == QStringLiteral("Explore Scales") && program.mode().modeWindow->isVisible();
+            return program.mode().getLabel() == QStringLiteral("Explore Scales") &&
+                   program.mode().modeWindow->isVisible();
         },
         5000));
     auto& scales = dynamic_cast<ExploreScalesMode&>(program.mode());

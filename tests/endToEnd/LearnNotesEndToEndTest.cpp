@@ -48,7 +48,9 @@ TEST(LearnNotesEndToEndTest, RightAndWrongAnswersAreScoredMarkedAndSounded) {
     ASSERT_TRUE(program.waitForMainWindows());
     ASSERT_TRUE(RunningProgram::chooseMenuItem(program.mode().modeMenu(), QStringLiteral("Learn Notes")));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return program.mode().getLabel() == QStringLiteral("Learn Notes") && program.mode().modeWindow->isVisible(); },
+        [&] {
+            return program.mode().getLabel() == QStringLiteral("Learn Notes") && program.mode().modeWindow->isVisible();
+        },
         5000));
     auto& quiz = dynamic_cast<LearnNotesMode&>(program.mode());
     ASSERT_EQ(quiz.getState(), NoteQuizMode::JUST_QUERIED);

@@ -11,8 +11,8 @@
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/NoteGroup.h"
 #include "instruments/staff/SheetMusic.h"
-#include "modes/NoteQuizModeFrame.h"
 #include "modes/LearnNotesMode.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ namespace {
 LearnNotesMode* chooseQuiz(RunningProgram& program, const QString& label) {
     if (!RunningProgram::chooseMenuItem(program.mode().modeMenu(), label))
         return nullptr;
-    const bool shown =
-        QTest::qWaitFor([&] { return program.mode().getLabel() == label && program.mode().modeWindow->isVisible(); }, 5000);
+    const bool shown = QTest::qWaitFor(
+        [&] { return program.mode().getLabel() == label && program.mode().modeWindow->isVisible(); }, 5000);
     auto* quiz = dynamic_cast<LearnNotesMode*>(&program.mode());
     if (!shown || quiz == nullptr || !QTest::qWaitFor([quiz] { return quiz->getQuestion() != nullptr; }, 5000))
         return nullptr;

@@ -38,8 +38,8 @@ TEST(PlayTunesAnywhereEndToEndTest, ARowPlayedRightMovesTheWindowFiveFretsUp) {
     ASSERT_TRUE(program.waitForMainWindows());
     const QString label = QStringLiteral("Play Tunes Anywhere");
     ASSERT_TRUE(RunningProgram::chooseMenuItem(program.mode().modeMenu(), label));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return program.mode().getLabel() == label && program.mode().modeWindow->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program.mode().getLabel() == label && program.mode().modeWindow->isVisible(); }, 5000));
     auto& tunes = dynamic_cast<PlayTunesAnywhereMode&>(program.mode());
     const QStringList row{QStringLiteral("A2(45)"), QStringLiteral("B2(47)"), QStringLiteral("C3(48)"),
                           QStringLiteral("D3(50)"), QStringLiteral("E3(52)"), QStringLiteral("F3(53)")};

@@ -9,8 +9,8 @@
 #include "instruments/staff/ImageButton.h"
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/ExploreMusicMode.h"
 #include "modes/ExploreChordsMode.h"
+#include "modes/ExploreMusicMode.h"
 #include "modes/ShowMeModeFrame.h"
 #include "modes/ShowMeModePanel.h"
 
@@ -244,7 +244,7 @@ TEST_F(ExploreChordsModeTest, BothInstrumentsAreHeldAtFundamentalsUntilExploreMu
     EXPECT_FALSE(enabled(rig.sheet->getNotesItems()));
 
     ExploreMusicMode explore(rig.control, QStringLiteral("Explore Music"), rig.sheet.get(), &rig.guitar, nullptr,
-                           nullptr);
+                             nullptr);
     explore.clear();
     explore.reinit();
     EXPECT_TRUE(enabled(rig.guitar.getMenus()[0]->actions()));

@@ -10,11 +10,11 @@
 #include "instruments/staff/Measure.h"
 #include "instruments/staff/NoteGroup.h"
 #include "modes/IntervalAnswerPanel.h"
-#include "modes/NoteQuizModeFrame.h"
-#include "modes/NoteQuizModePanel.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/IntervalMode.h"
 #include "modes/NoteCanvas.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/quizRules/IntervalQuizzes.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "instruments/common/NotationNoteOcc.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/NoteGroup.h"
-#include "modes/NoteQuizModeFrame.h"
 #include "modes/LearnHarmonicsMode.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include <gtest/gtest.h>
 

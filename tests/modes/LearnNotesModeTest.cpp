@@ -3,8 +3,8 @@
 #include "QuizRig.h"
 
 #include "instruments/common/RecordingDrawing.h"
-#include "modes/NoteQuizModeFrame.h"
 #include "modes/LearnNotesMode.h"
+#include "modes/NoteQuizModeFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -164,7 +164,8 @@ TEST_F(ModeTest, EveryMainWindowEndsItsMenuBarWithHelpAndF1OpensIt) {
     mode.setVisible(true);
     control.getSheetMusic()->getFrame()->setVisible(true);
     control.getVirtualGuitar()->getFrame()->setVisible(true);
-    for (QWidget* window : {mode.modeWindow, control.getSheetMusic()->getFrame(), control.getVirtualGuitar()->getFrame()}) {
+    for (QWidget* window :
+         {mode.modeWindow, control.getSheetMusic()->getFrame(), control.getVirtualGuitar()->getFrame()}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         const auto* bar = window->findChild<QMenuBar*>();
         ASSERT_NE(bar, nullptr);
@@ -269,7 +270,8 @@ void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
             mode.prefMoreInfo(moreInfo);
             EXPECT_EQ(mode.modeWindow->height(), moreInfo ? tall : tall - 90) << "the banner is 90 high";
 
-            const StrumvalenMain::WindowSizes sizes{staff.frameGeometry().size(), mode.modeWindow->frameGeometry().size(),
+            const StrumvalenMain::WindowSizes sizes{staff.frameGeometry().size(),
+                                                    mode.modeWindow->frameGeometry().size(),
                                                     fretboard.frameGeometry().size(), menusOf(staff).height()};
             const StrumvalenMain::Placement place = StrumvalenMain::placementFor(screen, sizes);
             const QRect placedMode(place.mode, sizes.mode), placedFretboard(place.fretboard, sizes.fretboard);
@@ -278,7 +280,8 @@ void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
             EXPECT_FALSE(placedFretboard.intersects(menusAt(place.staff, staff))) << "fretboard over the staff's";
 
             EXPECT_FALSE(mode.modeWindow->frameGeometry().intersects(menusOf(staff))) << "left over the staff's menus";
-            EXPECT_FALSE(mode.modeWindow->frameGeometry().intersects(menusOf(fretboard))) << "left over the fretboard's";
+            EXPECT_FALSE(mode.modeWindow->frameGeometry().intersects(menusOf(fretboard)))
+                << "left over the fretboard's";
             EXPECT_FALSE(fretboard.frameGeometry().intersects(menusOf(staff))) << "fretboard left over the staff's";
         }
     }

@@ -3,8 +3,8 @@
 #include "ProbeQuizMode.h"
 #include "QuizRig.h"
 
-#include "modes/NoteQuizModePanel.h"
 #include "modes/NoteCanvas.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/ProgressCanvas.h"
 
 #include <gtest/gtest.h>

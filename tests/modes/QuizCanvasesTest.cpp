@@ -3,10 +3,10 @@
 // back buffers.
 #include "app/StrumvalenMain.h"
 #include "global/AppClass.h"
-#include "modes/NoteQuizModeCanvas.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/NameCanvas.h"
 #include "modes/NoteCanvas.h"
+#include "modes/NoteQuizModeCanvas.h"
 #include "modes/ProgressCanvas.h"
 #include "modes/SimpleCanvas.h"
 #include "support/ImageBounds.h"

@@ -6,11 +6,11 @@
 #include "global/DoActionIF.h"
 #include "instruments/staff/ImageButton.h"
 #include "modes/IntervalAnswerPanel.h"
-#include "modes/NoteQuizModeFrame.h"
-#include "modes/NoteQuizModePanel.h"
 #include "modes/IntervalCanvas.h"
 #include "modes/NameCanvas.h"
 #include "modes/NoteCanvas.h"
+#include "modes/NoteQuizModeFrame.h"
+#include "modes/NoteQuizModePanel.h"
 #include "modes/ProgressCanvas.h"
 #include "support/FakeClock.h"
 #include "support/ImageBounds.h"
@@ -73,7 +73,7 @@ protected:
     }
 
     std::unique_ptr<NoteQuizModeFrame> make(const QString& banner, Flags given, bool showLesson = true,
-                                             bool useIntervals = false, bool playAgain = true) {
+                                            bool useIntervals = false, bool playAgain = true) {
         const auto answers = [this](const QString& label) {
             intervalAnswers << label;
         };
@@ -86,15 +86,15 @@ protected:
             return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit);
         case Flags::One:
             return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit,
-                                                        showLesson);
+                                                       showLesson);
         case Flags::Two:
             return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit,
-                                                        showLesson, useIntervals);
+                                                       showLesson, useIntervals);
         case Flags::Three:
             break;
         }
         return std::make_unique<NoteQuizModeFrame>(mode, answers, title, 640, 130, banner, MORE_LESS, quit, showLesson,
-                                                    useIntervals, playAgain);
+                                                   useIntervals, playAgain);
     }
 
     std::unique_ptr<NoteQuizModeFrame> learnNotes() { return make(LEARN_NOTES, Flags::None); }

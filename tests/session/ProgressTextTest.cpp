@@ -44,7 +44,7 @@ TEST(ProgressTextTest, ReportOfTwoModesWithPassesAndOneWithoutMatchesTheGoldenTe
     const std::vector<QuizTally> learnHarmonics{
         {200, 0, 0, 5, 5}, {201, 0, 0, 0, 0}, {202, 0, 0, 0, 0}, {203, 0, 0, 0, 0}};
     const std::vector<QuizTally> relativePitch{{400, 0, 0, 0, 0}, {401, 0, 0, 0, 0}, {402, 0, 0, 0, 0},
-                                              {403, 0, 0, 0, 0}, {404, 0, 0, 0, 0}, {405, KEY_CB, 1, 6, 1}};
+                                               {403, 0, 0, 0, 0}, {404, 0, 0, 0, 0}, {405, KEY_CB, 1, 6, 1}};
     ProgressText::Input input = aliceOnSunday();
     for (const std::vector<QuizTally>* mode : {&learnNotes, &learnHarmonics, &relativePitch})
         input.period.insert(input.period.end(), mode->begin(), mode->end());

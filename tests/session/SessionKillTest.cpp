@@ -17,7 +17,7 @@ const QString U0 = QStringLiteral("users/u0.z20");
 
 ProfileStore storeOn(const QString& folder) {
     return ProfileStore([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
-                  PasswordCost::Minimum);
+                        PasswordCost::Minimum);
 }
 
 /// The passes of every quiz in the profile, with their right and wrong answers.

@@ -37,8 +37,8 @@ protected:
 
     ProfileStore store() const {
         const QString base = disk.path();
-        return ProfileStore([base](const QString& name) { return base + name; }, [] { return qint64{1'700'000'000'000}; },
-                      PasswordCost::Minimum);
+        return ProfileStore([base](const QString& name) { return base + name; },
+                            [] { return qint64{1'700'000'000'000}; }, PasswordCost::Minimum);
     }
 
     FullFileSystem disk;

@@ -19,7 +19,8 @@ QString StoreFolder::outerPath() const {
 
 ProfileStore StoreFolder::makeStore() const {
     const QString base = programPath();
-    return ProfileStore([base](const QString& name) { return base + name; }, [] { return CREATED; }, PasswordCost::Minimum);
+    return ProfileStore([base](const QString& name) { return base + name; }, [] { return CREATED; },
+                        PasswordCost::Minimum);
 }
 
 void StoreFolder::write(const QString& path, const QByteArray& bytes) const {

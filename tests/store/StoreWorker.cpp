@@ -45,7 +45,7 @@ void say(const char* line) {
 
 ProfileStore storeOn(const QString& folder) {
     return ProfileStore([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
-                  PasswordCost::Minimum);
+                        PasswordCost::Minimum);
 }
 
 [[noreturn]] void crash(const QString& folder) {

@@ -2,8 +2,8 @@
 // found through any other text, and nothing outside "users/" is read or touched.
 #include "store/UserList.h"
 #include "StoreFolder.h"
-#include "store/ProfileStore.h"
 #include "store/ProfileFormat.h"
+#include "store/ProfileStore.h"
 
 #include <gtest/gtest.h>
 

@@ -62,7 +62,7 @@ template <typename Distance> int nearestFirst(int count, Distance distanceTo) {
 } // namespace
 
 FretboardPainter::FretboardPainter(VirtualGuitar& model, int width, int height, Hand handedness,
-                               GuitarFrame::FileCommand mainControl)
+                                   GuitarFrame::FileCommand mainControl)
     : currentHand(handedness), regSpots(spotTable(FretboardSpots::REGULAR)),
       harmSpots(spotTable(FretboardSpots::HARMONIC)), owner(model), fNeedClick(serif(10, false)),
       guitarFrame(std::make_unique<GuitarFrame>(model, QStringLiteral("Strumvalen Guitar"), width, height,

@@ -39,7 +39,8 @@ public:
 #endif
     static inline const QString needClick = QStringLiteral("Click Again to Continue");
 
-    FretboardPainter(VirtualGuitar& owner, int width, int height, Hand handedness, GuitarFrame::FileCommand mainControl);
+    FretboardPainter(VirtualGuitar& owner, int width, int height, Hand handedness,
+                     GuitarFrame::FileCommand mainControl);
     ~FretboardPainter() override;
     FretboardPainter(const FretboardPainter&) = delete;
     FretboardPainter& operator=(const FretboardPainter&) = delete;

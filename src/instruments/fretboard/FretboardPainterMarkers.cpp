@@ -2,8 +2,8 @@
 // prompt. Everything drawn here stays inside the rectangle its erasing repaints, so nothing leaves a trail.
 #include "global/AppClass.h"
 #include "instruments/common/GuitarNoteOcc.h"
-#include "instruments/fretboard/GuitarCanvas.h"
 #include "instruments/fretboard/FretboardPainter.h"
+#include "instruments/fretboard/GuitarCanvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -46,7 +46,8 @@ void FretboardPainter::drawMuted(QPainter& g, const QPoint& c) const {
     }
 }
 
-void FretboardPainter::drawNoteShape(QPainter& g, const QPoint& c, const GuitarNoteOcc& gno, const QColor& color) const {
+void FretboardPainter::drawNoteShape(QPainter& g, const QPoint& c, const GuitarNoteOcc& gno,
+                                     const QColor& color) const {
     // An open string is a ring at the nut; a fretted note a filled oval.
     if (static_cast<int>(gno.getFret()) == 0) {
         usePen(g, color);

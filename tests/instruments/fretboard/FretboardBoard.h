@@ -2,8 +2,8 @@
 #pragma once
 
 #include "instruments/common/NoteZoneListener.h"
-#include "instruments/fretboard/GuitarCanvas.h"
 #include "instruments/fretboard/FretboardPainter.h"
+#include "instruments/fretboard/GuitarCanvas.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "support/Locator.h"
 #include "support/ProgramFolder.h"

@@ -127,7 +127,7 @@ TEST(FretboardDrawingTest, AClickExactlyBetweenTwoStringsGoesToTheLowerIndex) {
         SCOPED_TRACE(where(tie.click).toStdString());
         const auto toString = [&](int s) {
             return FretboardPainter::line2PointDistance(drawing.getRegSpot(s, 0), drawing.getRegSpot(s, 19),
-                                                      tie.click.x(), tie.click.y());
+                                                        tie.click.x(), tie.click.y());
         };
         ASSERT_EQ(toString(tie.lower), toString(tie.lower + 1)) << "the premise: a tie";
         StringFret found;
