@@ -1,10 +1,9 @@
 // A session killed at random moments: every pass whose save returned is in the profile, and the profile is whole.
 // The session runs in a second process (sessionWorker), killed without warning as a crash or a power cut would.
 #include "store/ProfileStore.h"
+#include "support/KilledWorker.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <numeric>
 #include <random>
@@ -54,15 +53,9 @@ TEST(SessionKillTest, EveryPassWhoseSaveReturnedOutlivesAKill) {
     qint64 confirmedInAll = 0;
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE(round);
-        QProcess worker;
-        worker.start(QStringLiteral(STRUMVALEN_SESSION_WORKER), {folder});
-        ASSERT_TRUE(worker.waitForStarted());
-        ASSERT_TRUE(worker.waitForReadyRead(60'000)) << worker.readAllStandardError().toStdString();
-        QThread::msleep(static_cast<unsigned long>(pauseMs(random)));
-        worker.kill();
-        ASSERT_TRUE(worker.waitForFinished());
-        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardError().toStdString();
-        const qint64 confirmed = worker.readAllStandardOutput().count("saved\n");
+        const QByteArray printed = runAndKill(QStringLiteral(STRUMVALEN_SESSION_WORKER), {folder},
+                                              static_cast<unsigned long>(pauseMs(random)));
+        const qint64 confirmed = printed.count("saved\n");
         confirmedInAll += confirmed;
 
         const Stored after = storedIn(folder);

@@ -3,6 +3,7 @@
 #include "StoreFolder.h"
 #include "store/ProfileStore.h"
 #include "store/UserList.h"
+#include "support/KilledWorker.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -87,14 +88,10 @@ TEST(StoreCrashTest, AWriterKilledAtAnyMomentLeavesEveryFileOldOrNewAndWhole) {
     const int kills = killsWanted();
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE(round);
-        QProcess worker;
-        worker.start(QStringLiteral(STRUMVALEN_STORE_WORKER), {QStringLiteral("crash"), folder.programPath()});
-        ASSERT_TRUE(worker.waitForStarted());
-        ASSERT_TRUE(worker.waitForReadyRead(60'000)) << worker.readAllStandardError().toStdString();
-        QThread::msleep(static_cast<unsigned long>(pauseMs(random)));
-        worker.kill();
-        ASSERT_TRUE(worker.waitForFinished());
-        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardError().toStdString();
+        runAndKill(QStringLiteral(STRUMVALEN_STORE_WORKER), {QStringLiteral("crash"), folder.programPath()},
+                   static_cast<unsigned long>(pauseMs(random)));
+        if (testing::Test::HasFailure())
+            break;
         expectWholeFiles(folder, seen);
         if (testing::Test::HasFailure())
             break;
