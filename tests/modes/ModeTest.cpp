@@ -264,8 +264,7 @@ void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
         mode.prefMoreInfo(true);
         const int tall = mode.padre->height();
         for (const bool moreInfo : {false, true}) {
-            SCOPED_TRACE(
-                (label + (moreInfo ? QStringLiteral(", More Info") : QStringLiteral(", Less Info"))).toStdString());
+            SCOPED_TRACE(label.toStdString() + (moreInfo ? ", More Info" : ", Less Info"));
             mode.prefMoreInfo(moreInfo);
             EXPECT_EQ(mode.padre->height(), moreInfo ? tall : tall - 90) << "the banner is 90 high";
 

@@ -16,7 +16,7 @@ namespace {
 const QString U0 = QStringLiteral("users/u0.z20");
 
 Enigma storeOn(const QString& folder) {
-    return Enigma([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
+    return Enigma([folder](const QString& name) -> QString { return folder + QLatin1Char('/') + name; }, {},
                   PasswordCost::Minimum);
 }
 

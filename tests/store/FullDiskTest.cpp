@@ -37,8 +37,8 @@ protected:
 
     Enigma store() const {
         const QString base = disk.path();
-        return Enigma([base](const QString& name) { return base + name; }, [] { return qint64{1'700'000'000'000}; },
-                      PasswordCost::Minimum);
+        return Enigma([base](const QString& name) -> QString { return base + name; },
+                      [] { return qint64{1'700'000'000'000}; }, PasswordCost::Minimum);
     }
 
     FullFileSystem disk;

@@ -19,7 +19,8 @@ QString StoreFolder::outerPath() const {
 
 Enigma StoreFolder::makeStore() const {
     const QString base = programPath();
-    return Enigma([base](const QString& name) { return base + name; }, [] { return CREATED; }, PasswordCost::Minimum);
+    return Enigma([base](const QString& name) -> QString { return base + name; }, [] { return CREATED; },
+                  PasswordCost::Minimum);
 }
 
 void StoreFolder::write(const QString& path, const QByteArray& bytes) const {
