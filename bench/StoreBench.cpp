@@ -18,7 +18,7 @@ class FullProfileFolder {
 public:
     FullProfileFolder() {
         const QString base = dir.path() + QLatin1Char('/');
-        ProfileStore maker([base](const QString& name) { return base + name; });
+        ProfileStore maker([base](const QString& name) -> QString { return base + name; });
         maker.genUserFile(QStringLiteral("Benchmark"), QStringLiteral("secret"));
         store.readReg(FILE_NAME);
         for (size_t i = 0; i < store.getCachedTimesPassed().size(); ++i)
@@ -28,7 +28,7 @@ public:
     }
 
     QTemporaryDir dir;
-    ProfileStore store{[this](const QString& name) {
+    ProfileStore store{[this](const QString& name) -> QString {
         return dir.path() + QLatin1Char('/') + name;
     }};
 };

@@ -119,7 +119,7 @@ void ProgressReport::saveAsPdf() {
 void ProgressReport::mailProgram() {
     // Every character of the subject and the report is percent-encoded here: a query item given to the link as
     // it stands would read the report's "(%95)" as an escaped byte.
-    const auto item = [](const char* key, const QString& value) {
+    const auto item = [](const char* key, const QString& value) -> QByteArray {
         return QByteArray(key) + '=' + QUrl::toPercentEncoding(value);
     };
     // Mail programs take CR LF as the line end of a mailto body.

@@ -45,7 +45,7 @@ protected:
 
     UserFolder::FileBase folderBase() override {
         const QString base = fileSystem.path();
-        return [base](const QString& resource) {
+        return [base](const QString& resource) -> QString {
             return base + resource;
         };
     }

@@ -64,7 +64,7 @@ bool answerUntil(RunningProgram& program, int progress) {
 
 /// Learn Notes passes stored in the profile of `name`.
 int storedPasses(const QString& folder, const QString& name) {
-    ProfileStore store([&folder](const QString& resource) { return folder + resource; });
+    ProfileStore store([&folder](const QString& resource) -> QString { return folder + resource; });
     const QStringList names = store.getUserNames(QStringLiteral("r")).value_or(QStringList());
     if (!names.contains(name) || !store.readReg(store.getUserFiles().at(names.indexOf(name))))
         return -1;
@@ -126,7 +126,7 @@ const char* studentScript(RunningProgram& program) {
 TEST(ProgressOwnerEndToEndTest, RunsAreCreditedOnlyToTheStudentWhoAnsweredThem) {
     ProgramFolder folder;
     folder.copyProgramData();
-    ProfileStore registrar([&folder](const QString& resource) { return folder.path() + resource; });
+    ProfileStore registrar([&folder](const QString& resource) -> QString { return folder.path() + resource; });
     for (const QString& name : {QStringLiteral("Alice"), QStringLiteral("Carl")}) {
         const std::optional<QString> file = registrar.genUserFile(name);
         ASSERT_TRUE(file && registrar.addNameToAllNam(name, *file, QStringLiteral("r")));

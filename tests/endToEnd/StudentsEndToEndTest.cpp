@@ -162,7 +162,7 @@ TEST(StudentsEndToEndTest, RegisteredWithPasswordPreferencesAndAPassedQuizAllCom
     ASSERT_EQ(first.exitCode(), 0) << "the first run ended by Quit";
 
     // What was written, read back through the store.
-    ProfileStore store([&folder](const QString& resource) { return folder.path() + resource; });
+    ProfileStore store([&folder](const QString& resource) -> QString { return folder.path() + resource; });
     ASSERT_EQ(store.getUserNames(QStringLiteral("r")), QStringList{QStringLiteral("Rosa")});
     const QString file = store.getUserFiles().value(0);
     ASSERT_TRUE(store.readReg(file));

@@ -265,8 +265,7 @@ void expectNoModeWindowOverMenus(StrumvalenMain& control, QSize screen) {
         mode.prefMoreInfo(true);
         const int tall = mode.modeWindow->height();
         for (const bool moreInfo : {false, true}) {
-            SCOPED_TRACE(
-                (label + (moreInfo ? QStringLiteral(", More Info") : QStringLiteral(", Less Info"))).toStdString());
+            SCOPED_TRACE(label.toStdString() + (moreInfo ? ", More Info" : ", Less Info"));
             mode.prefMoreInfo(moreInfo);
             EXPECT_EQ(mode.modeWindow->height(), moreInfo ? tall : tall - 90) << "the banner is 90 high";
 

@@ -15,7 +15,7 @@ namespace {
 const QString U0 = QStringLiteral("users/u0.z20");
 
 ProfileStore storeOn(const QString& folder) {
-    return ProfileStore([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
+    return ProfileStore([folder](const QString& name) -> QString { return folder + QLatin1Char('/') + name; }, {},
                         PasswordCost::Minimum);
 }
 

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    StudentSession session([folder](const QString& name) { return folder + QLatin1Char('/') + name; },
+    StudentSession session([folder](const QString& name) -> QString { return folder + QLatin1Char('/') + name; },
                            &QDateTime::currentMSecsSinceEpoch);
     const QString file = QStringLiteral("users/u0.z20");
     ProfileStore profile = session.store();

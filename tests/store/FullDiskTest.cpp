@@ -37,7 +37,7 @@ protected:
 
     ProfileStore store() const {
         const QString base = disk.path();
-        return ProfileStore([base](const QString& name) { return base + name; },
+        return ProfileStore([base](const QString& name) -> QString { return base + name; },
                             [] { return qint64{1'700'000'000'000}; }, PasswordCost::Minimum);
     }
 

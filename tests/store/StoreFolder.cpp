@@ -19,7 +19,7 @@ QString StoreFolder::outerPath() const {
 
 ProfileStore StoreFolder::makeStore() const {
     const QString base = programPath();
-    return ProfileStore([base](const QString& name) { return base + name; }, [] { return CREATED; },
+    return ProfileStore([base](const QString& name) -> QString { return base + name; }, [] { return CREATED; },
                         PasswordCost::Minimum);
 }
 

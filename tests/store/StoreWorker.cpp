@@ -44,7 +44,7 @@ void say(const char* line) {
 }
 
 ProfileStore storeOn(const QString& folder) {
-    return ProfileStore([folder](const QString& name) { return folder + QLatin1Char('/') + name; }, {},
+    return ProfileStore([folder](const QString& name) -> QString { return folder + QLatin1Char('/') + name; }, {},
                         PasswordCost::Minimum);
 }
 
@@ -93,7 +93,7 @@ int race(const QString& folder, const QString& prefix, int count) {
 }
 
 int hold(const QString& folder, int ms) {
-    const UserFolder users([folder](const QString& name) { return folder + QLatin1Char('/') + name; });
+    const UserFolder users([folder](const QString& name) -> QString { return folder + QLatin1Char('/') + name; });
     const std::unique_ptr<QLockFile> lock = users.lock();
     if (!lock)
         fail("taking the lock");

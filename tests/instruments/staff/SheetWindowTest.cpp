@@ -1,7 +1,8 @@
 // The staff's window on the offscreen platform: its size and parts, Quit on closing, menus and buttons reaching
 // the sheet, the mouse on the canvas reaching the controller, and what the canvas shows when a controller that
 // acts as the exploration mode drives it. Set STRUMVALEN_STAFF_PREVIEW to a folder to keep pictures of the
-// window (and three times enlarged) to look at.
+// window (and three times enlarged) as these tests leave it; the staffPreviews tool (tools/previews/) draws the
+// keys and harmonics to look at.
 #include "SheetTestSupport.h"
 
 #include "global/AppClass.h"
@@ -22,7 +23,6 @@
 #include <QPixmap>
 #include <QTest>
 
-#include <sstream>
 #include <string>
 
 using namespace sheettest;
@@ -124,19 +124,7 @@ protected:
     }
 
     /// Puts each chord in its own note group ("C4 E4 G4 | D3 Fs3"), left to right.
-    void showChords(const std::string& chords) {
-        sheet->clearAll();
-        std::istringstream words(chords);
-        for (std::string word; words >> word;) {
-            if (word == "|") {
-                sheet->addNoteGroup(0);
-                continue;
-            }
-            NoteOcc occ = occOf(word);
-            sheet->addNoteOccToNoteGroup(&occ);
-        }
-        sheet->positionAllNoteGroups(true);
-    }
+    void showChords(const std::string& chords) { staffscenes::showChords(*sheet, chords); }
 
     ExploringListener listener;
     QStringList fileCommands;
@@ -334,29 +322,6 @@ TEST_F(SheetWindowTest, ChordsWithSecondsAndAccidentalsAreDrawnApart) {
     EXPECT_FALSE(measure.getNG(5)->notes[0]->showingAcc);
     EXPECT_TRUE(measure.getNG(4)->notes[0]->showingAcc);
     preview(QStringLiteral("chords-g-major"));
-}
-
-TEST_F(SheetWindowTest, PreviewsOfTheKeysAndOfHarmonics) {
-    if (qEnvironmentVariableIsEmpty("STRUMVALEN_STAFF_PREVIEW"))
-        GTEST_SKIP() << "pictures only";
-    RecordingListener quiet;
-    for (int key : {Note::Cs, Note::Cf}) {
-        sheet = makeSheet(quiet, key);
-        frame = sheet->getFrame();
-        frame->show();
-        showChords("Cs4 Es4 Gs4 | Cf4 Ef4 Gf4 | F3 Fs3 G3 | B2 Cs3 D3");
-        preview(key == Note::Cs ? QStringLiteral("c-sharp-major-narrow") : QStringLiteral("c-flat-major-narrow"));
-    }
-    sheet = makeSheet(listener);
-    frame = sheet->getFrame();
-    frame->show();
-    sheet->setSheetMusicWidth(SheetMusic::SHEET_LARGE_WIDTH);
-    sheet->doAction(QString(SheetLabels::NATURAL_HARMONIC));
-    NoteOcc e4 = occOf("E4", 0, NoteOcc::HARMONIC), b3 = occOf("B3", 0, NoteOcc::HARMONIC);
-    sheet->addNoteOcc(&e4);
-    sheet->addNoteOcc(&b3);
-    sheet->doMouseMove(0, yOf("Gs4"));
-    preview(QStringLiteral("harmonics-wide"));
 }
 
 } // namespace
