@@ -3,7 +3,7 @@
 #include "instruments/common/NoteOcc.h"
 #include "instruments/common/NoteZone.h"
 #include "instruments/common/NoteZoneListener.h"
-#include "instruments/fretboard/KX2DDrawingImp.h"
+#include "instruments/fretboard/FretboardPainter.h"
 #include "instruments/fretboard/VirtualGuitar.h"
 #include "instruments/staff/SheetLabels.h"
 #include "instruments/staff/SheetMusic.h"
@@ -39,7 +39,7 @@ InstrumentHistogram guitarPlaces() {
     VirtualGuitar guitar(listener, VirtualGuitar::LARGE_WIDTH, VirtualGuitar::LARGE_WIDTH * 23 / 100, 6, 19,
                          VirtualGuitar::STANDARD_TUNING, Scale(Note(Note::C), Scale::MAJOR), Hand::RIGHT_HANDED,
                          QStringLiteral("samples/Melkin"), QStringLiteral(".au"), SoundMode::OFF,
-                         KX2DDrawingImp::factory([](const QString&) {}));
+                         FretboardPainter::factory([](const QString&) {}));
     return guitar.getInstrumentHistogram();
 }
 
